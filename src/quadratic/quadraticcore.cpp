@@ -1,0 +1,1 @@
+#include "scientific/scientificcore.h"
