@@ -1,1 +1,231 @@
+// The quadratic-equation view of the scientific window: the two view
+// switches, and the step machine that takes A, B and C from the display and
+// shows the roots X1 and X2 of A*x^2 + B*x + C = 0.
+//
+// The state of the step machine is held by the two label texts, the step
+// label (FStepText: "A:", "B:", "C:", "X1:", "X2:") and the phase label
+// (FPhaseText: "Input Value", "Inputed Value", "Result"); Next and Prev
+// decide by comparing them. Next and Prev also work in the scientific view
+// (typed "m" and "n"), on the labels as they were left.
 #include "scientific/scientificcore.h"
+
+#include "display/checkedfloat.h"
+#include "display/numbertext.h"
+
+#include <initializer_list>
+
+namespace vesk {
+
+using enum TSciKey;
+
+namespace {
+
+constexpr const char *kInputValue = "Input Value";
+constexpr const char *kInputedValue = "Inputed Value";
+constexpr const char *kResult = "Result";
+
+// The function keys and operators that only the scientific view enables.
+constexpr TSciKey kScientificOnlyKeys[] = {
+    skSqrt, skPercent, sk1DivX, skAdd, skSubtract, skMultiply, skDivide, skEqual,
+    skE, skEX, skSin, skCos, skTan, skPi, skLBracket, skRBracket,
+    skXY, skX3, skX2, skLn, skLg, skNFact,
+};
+
+} // namespace
+
+// ---- View switches ---------------------------------------------------------
+// Neither touches the calculation state apart from FHasComma and the
+// highlight, nor the indicators, the angle mode, Inv, Hyp or the five
+// quadratic values. Choosing the view already shown runs the same steps.
+
+void ScientificCalculator::mnQEquationClick()
+{
+    FScientificChecked = false;
+    FQEquationChecked = true;
+    FQuadControlsShown = true;
+    FPhaseText = kInputValue;
+    FStepText = "A:";
+    FButtonEnabled[kPrevKeyIndex] = false;
+    SetEntryKeysEnabled(true);
+    for (TSciKey key : kScientificOnlyKeys)
+        FButtonEnabled[SciKeyIndex(key)] = false;
+    FBracketPanelEnabled = false;
+    FModeControlsEnabled = false;
+    FDisplayText.clear();
+    FHasComma = false;
+    FHighlightKey = skNone;
+    RefreshKeyHighlight();
+}
+
+void ScientificCalculator::mnScientificClick()
+{
+    FScientificChecked = true;
+    FQEquationChecked = false;
+    // btnPrev keeps its enabled state while hidden.
+    FQuadControlsShown = false;
+    SetEntryKeysEnabled(true);
+    for (TSciKey key : kScientificOnlyKeys)
+        FButtonEnabled[SciKeyIndex(key)] = true;
+    FBracketPanelEnabled = true;
+    FModeControlsEnabled = true;
+    FDisplayText.clear();
+    FHasComma = false;
+    FHighlightKey = skNone;
+    RefreshKeyHighlight();
+}
+
+// ---- Keys ------------------------------------------------------------------
+
+void ScientificCalculator::btnNextClick() { QuadraticNext(); }
+
+void ScientificCalculator::btnPrevClick() { QuadraticPrev(); }
+
+void ScientificCalculator::SetEntryKeysEnabled(bool enabled)
+{
+    for (TSciKey key : {sk1, sk2, sk3, sk4, sk5, sk6, sk7, sk8, sk9, sk0, skBackSpace, skChgSign, skComa})
+        FButtonEnabled[SciKeyIndex(key)] = enabled;
+}
+
+void ScientificCalculator::QuadraticNext()
+{
+    if (FStepText == "A:") {
+        if (FPhaseText == kInputedValue) {
+            FStepText = "B:";
+            FPhaseText = kInputedValue;
+            FDisplayText = NumberToDisplayText(FQEB);
+        } else if (!FDisplayText.empty()) {
+            // A text that is not a number stops here with nothing stored.
+            FQEA = DisplayTextToNumber(FDisplayText);
+            FStepText = "B:";
+            FPhaseText = kInputValue;
+            FDisplayText.clear();
+            FHasComma = false;
+        }
+    } else if (FStepText == "B:") {
+        if (FPhaseText == kInputedValue) {
+            FStepText = "C:";
+            FPhaseText = kInputedValue;
+            FDisplayText = NumberToDisplayText(FQEC);
+        } else if (!FDisplayText.empty()) {
+            FQEB = DisplayTextToNumber(FDisplayText);
+            FStepText = "C:";
+            FPhaseText = kInputValue;
+            FDisplayText.clear();
+            FHasComma = false;
+        }
+    } else if (FStepText == "C:") {
+        // "C shown" solves anew from the stored coefficients, so the roots it
+        // leads to always belong to them (the C typed before Prev, or a B lost
+        // by Prev in B input, cannot leave stale roots standing).
+        bool solve = FPhaseText == kInputedValue;
+        if (!solve && !FDisplayText.empty()) {
+            FQEC = DisplayTextToNumber(FDisplayText);
+            solve = true;
+        }
+        if (solve) {
+            SolveQuadratic();
+            // A negative discriminant has led back to A input and ends Next
+            // without the highlight.
+            if (FStepText != "X1:")
+                return;
+        }
+        SetEntryKeysEnabled(FPhaseText == kInputValue);
+    } else if (FStepText == "X1:") {
+        FStepText = "X2:";
+        FPhaseText = kResult;
+        FDisplayText = NumberToDisplayText(FQEX2);
+    }
+    FHighlightKey = skNext;
+    RefreshKeyHighlight();
+}
+
+void ScientificCalculator::QuadraticPrev()
+{
+    // Prev stores nothing and leaves the entry keys, btnPrev and FHasComma.
+    if (FStepText == "X2:") {
+        FStepText = "X1:";
+        FPhaseText = kResult;
+        FDisplayText = NumberToDisplayText(FQEX1);
+    } else if (FStepText == "X1:") {
+        FStepText = "C:";
+        FPhaseText = kInputedValue;
+        FDisplayText = NumberToDisplayText(FQEC);
+    } else if (FStepText == "C:") {
+        FStepText = "B:";
+        FPhaseText = kInputedValue;
+        FDisplayText = NumberToDisplayText(FQEB);
+    } else if (FStepText == "B:") {
+        FStepText = "A:";
+        FPhaseText = kInputedValue;
+        FDisplayText = NumberToDisplayText(FQEA);
+    }
+    FHighlightKey = skPrev;
+    RefreshKeyHighlight();
+}
+
+void ScientificCalculator::QuadraticClear()
+{
+    // The five values and the calculation state stay.
+    FStepText = "A:";
+    FPhaseText = kInputValue;
+    FDisplayText.clear();
+    FHasComma = false;
+    SetEntryKeysEnabled(true);
+    FButtonEnabled[kPrevKeyIndex] = false;
+    FHighlightKey = skClear;
+    RefreshKeyHighlight();
+}
+
+// Solves with FQEA, FQEB and FQEC and shows X1, or shows the negative
+// discriminant box and returns to A input. A run-time error stops it at the
+// failing step: the labels and the display are changed only at the end, and
+// X1 is stored before X2 is computed.
+void ScientificCalculator::SolveQuadratic()
+{
+    const Extended a = FQEA;
+    const Extended b = FQEB;
+    const Extended c = FQEC;
+    const Extended d = fp::Subtract(fp::Multiply(b, b), fp::Multiply(fp::Multiply(a, 4), c));
+    if (d < 0) {
+        FDialogs.ShowInformation("The discriminant is negative!");
+        FStepText = "A:";
+        FPhaseText = kInputValue;
+        FDisplayText.clear();
+        FHasComma = false;
+        // Already enabled in C input; needed when C shown solved anew.
+        SetEntryKeysEnabled(true);
+        FHighlightKey = skNone;
+        RefreshKeyHighlight();
+        return;
+    }
+    const Extended root = fp::Sqrt(d);
+    if (a != 0) {
+        // q = -(B + sign(B) * sqrt(D)) / 2 adds two numbers of the same sign,
+        // so neither root loses digits to cancellation when B*B dwarfs 4AC:
+        // the roots are q/A and C/q. X1 is the root of the +sqrt(D) form,
+        // X2 that of the -sqrt(D) form.
+        const Extended q = fp::Divide(b >= 0 ? fp::Add(b, root) : fp::Subtract(b, root), -2);
+        if (d == 0) {
+            FQEX1 = fp::Divide(q, a);
+            FQEX2 = FQEX1;
+        } else if (b >= 0) {
+            FQEX1 = fp::Divide(c, q);
+            FQEX2 = fp::Divide(q, a);
+        } else {
+            FQEX1 = fp::Divide(q, a);
+            FQEX2 = fp::Divide(c, q);
+        }
+    } else {
+        // A = 0: the textbook order, so the division by A*2 reports a
+        // division by zero (B < 0) or an invalid operation 0/0 (B >= 0).
+        const Extended twoA = fp::Multiply(a, 2);
+        FQEX1 = fp::Divide(fp::Add(root, -b), twoA);
+        FQEX2 = fp::Divide(fp::Subtract(-b, root), twoA);
+    }
+    FStepText = "X1:";
+    FPhaseText = kResult;
+    FDisplayText = NumberToDisplayText(FQEX1);
+    FButtonEnabled[kPrevKeyIndex] = true;
+}
+
+} // namespace vesk

@@ -1,1 +1,322 @@
+// The unary function keys (square root, %, 1/x, x^3, x^2, Ln, Lg, e^x, n!)
+// and the constant keys e and Pi.
+//
+// Every function is the C library's long double function under the checked
+// layer, so the result is accurate to the last places of Extended: the
+// display's 15 digits are right except where the exact value lies within one
+// unit of the last place of a rounding boundary. A result is computed into a
+// local first and stored in FDisplayValue only when it exists, so a run-time
+// error leaves FDisplayValue holding the value read and the display, the
+// highlight, FHasComma and Inv as they were.
 #include "scientific/scientificcore.h"
+
+#include "display/checkedfloat.h"
+#include "display/numbertext.h"
+
+#include <cmath>
+
+namespace vesk {
+
+using enum TSciKey;
+
+namespace {
+
+// pi rounded to the nearest Extended: the 64 leading bits of pi are
+// C90FDAA22168C234 (hex) and the bits after them (C4C6628B...) round up.
+// 3,14159265358979323851...
+constexpr Extended kPi = 0xc.90fdaa22168c235p-2L;
+
+constexpr Extended kHundred = 100;
+constexpr Extended kOne = 1;
+constexpr Extended kTwo = 2;
+constexpr Extended kThree = 3;
+constexpr Extended kOneHalf = 0.5L;
+
+bool IsBinaryOperatorKey(TSciKey key)
+{
+    return key == skAdd || key == skSubtract || key == skMultiply || key == skDivide || key == skXY;
+}
+
+} // namespace
+
+// ---- Handlers --------------------------------------------------------------
+// Keys that read Inv note it before anything else and uncheck it after the
+// display is written; keys with the tidy-up clear Inv, Hyp and the bracket
+// indicator when they leave the display empty (no number, or an error box).
+
+void ScientificCalculator::btnSqrtClick()
+{
+    const std::string text = FDisplayText;
+    FDisplayText = CalcSqrt(text);
+    if (FDisplayText.empty())
+        ClearInvHypAndDisplays();
+}
+
+void ScientificCalculator::btnPercentClick()
+{
+    const std::string text = FDisplayText;
+    FDisplayText = CalcPercent(text);
+}
+
+void ScientificCalculator::btn1DivXClick()
+{
+    const std::string text = FDisplayText;
+    FDisplayText = CalcReciprocal(text);
+    if (FDisplayText.empty())
+        ClearInvHypAndDisplays();
+}
+
+void ScientificCalculator::btnX3Click()
+{
+    const bool inverse = FInvChecked;
+    const std::string text = FDisplayText;
+    FDisplayText = CalcCube(text, inverse);
+    if (FInvChecked)
+        SetInv(false);
+}
+
+void ScientificCalculator::btnX2Click()
+{
+    const bool inverse = FInvChecked;
+    const std::string text = FDisplayText;
+    FDisplayText = CalcSquare(text, inverse);
+    if (FInvChecked)
+        SetInv(false);
+    if (FDisplayText.empty())
+        ClearInvHypAndDisplays();
+}
+
+void ScientificCalculator::btnLnClick()
+{
+    const bool inverse = FInvChecked;
+    const std::string text = FDisplayText;
+    FDisplayText = CalcLn(text, inverse);
+    if (FInvChecked)
+        SetInv(false);
+    if (FDisplayText.empty())
+        ClearInvHypAndDisplays();
+}
+
+void ScientificCalculator::btnLgClick()
+{
+    const bool inverse = FInvChecked;
+    const std::string text = FDisplayText;
+    FDisplayText = CalcLg(text, inverse);
+    if (FInvChecked)
+        SetInv(false);
+    if (FDisplayText.empty())
+        ClearInvHypAndDisplays();
+}
+
+void ScientificCalculator::btnEXClick()
+{
+    const std::string text = FDisplayText;
+    FDisplayText = CalcExpX(text);
+}
+
+void ScientificCalculator::btnNFactClick()
+{
+    const std::string text = FDisplayText;
+    FDisplayText = CalcFactorial(text);
+    if (FDisplayText.empty())
+        ClearInvHypAndDisplays();
+}
+
+void ScientificCalculator::btnEClick()
+{
+    const std::string text = FDisplayText;
+    // e is evaluated afresh at each use.
+    FDisplayText = EnterValue(text, fp::Exp(kOne), skE);
+}
+
+void ScientificCalculator::btnPiClick()
+{
+    const std::string text = FDisplayText;
+    FDisplayText = EnterValue(text, kPi, skPi);
+}
+
+// ---- Routines --------------------------------------------------------------
+// Each follows the same frame: read the display (an empty one ends the
+// routine with no change), check the domain (a failed check resets the
+// calculation with its box), compute, then clear FHasComma (not % and n!)
+// and highlight the key, also after a failed check.
+
+std::string ScientificCalculator::CalcSqrt(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    std::string result;
+    if (x < 0) {
+        ResetAfterError(TErrorKind::ekNegativeNumber);
+    } else {
+        FDisplayValue = fp::Sqrt(x);
+        result = NumberToDisplayText(FDisplayValue);
+    }
+    FHasComma = false;
+    FHighlightKey = skSqrt;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::CalcPercent(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    std::string result = "0";
+    if (!FOperandText.empty()) {
+        // The product first, then the division: 200 + 10 % gives 20.
+        FDisplayValue = fp::Divide(fp::Multiply(FOperand, x), kHundred);
+        result = NumberToDisplayText(FDisplayValue);
+    }
+    FHighlightKey = skPercent;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::CalcReciprocal(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    std::string result;
+    if (x == 0) {
+        ResetAfterError(TErrorKind::ekDivisionByZero);
+    } else {
+        FDisplayValue = fp::Divide(kOne, x);
+        result = NumberToDisplayText(FDisplayValue);
+    }
+    FHasComma = false;
+    FHighlightKey = sk1DivX;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::CalcCube(const std::string &text, bool inverse)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    // The real cube root keeps the sign: Inv x^3 of -8 is -2.
+    FDisplayValue = inverse ? fp::Cbrt(x) : fp::PowerOf(x, kThree);
+    const std::string result = NumberToDisplayText(FDisplayValue);
+    FHasComma = false;
+    FHighlightKey = skX3;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::CalcSquare(const std::string &text, bool inverse)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    std::string result;
+    if (inverse && x < 0) {
+        ResetAfterError(TErrorKind::ekNegativeNumber);
+    } else {
+        FDisplayValue = fp::PowerOf(x, inverse ? kOneHalf : kTwo);
+        result = NumberToDisplayText(FDisplayValue);
+    }
+    FHasComma = false;
+    FHighlightKey = skX2;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::CalcLn(const std::string &text, bool inverse)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    std::string result;
+    if (!inverse && x <= 0) {
+        ResetAfterError(TErrorKind::ekNegativeNumber);
+    } else {
+        // e^x directly: a very negative x gives a tiny number or 0, no error.
+        FDisplayValue = inverse ? fp::Exp(x) : fp::Ln(x);
+        result = NumberToDisplayText(FDisplayValue);
+    }
+    FHasComma = false;
+    FHighlightKey = skLn;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::CalcLg(const std::string &text, bool inverse)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    std::string result;
+    if (!inverse && x <= 0) {
+        ResetAfterError(TErrorKind::ekNegativeNumber);
+    } else {
+        FDisplayValue = inverse ? fp::Exp10(x) : fp::Log10(x);
+        result = NumberToDisplayText(FDisplayValue);
+    }
+    FHasComma = false;
+    FHighlightKey = skLg;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::CalcExpX(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    FDisplayValue = fp::Exp(x);
+    const std::string result = NumberToDisplayText(FDisplayValue);
+    FHasComma = false;
+    FHighlightKey = skEX;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::CalcFactorial(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    std::string result;
+    // The sign first, then the integer test by value: "2," is 2 and passes,
+    // 1E-5 does not.
+    if (x < 0) {
+        ResetAfterError(TErrorKind::ekNegativeNumber);
+    } else if (x != std::trunc(x)) {
+        ResetAfterError(TErrorKind::ekMessage, "Enter integer!");
+    } else {
+        FDisplayValue = FactorialOf(x);
+        result = NumberToDisplayText(FDisplayValue);
+    }
+    FHighlightKey = skNFact;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::EnterValue(const std::string &text, Extended value, TSciKey key)
+{
+    // Right after a binary operator the number on the display becomes the
+    // left operand; otherwise the left operand is dropped.
+    StartNewNumber(IsBinaryOperatorKey(FLastKey), text);
+    FLastKey = key;
+    FHighlightKey = key;
+    RefreshKeyHighlight();
+    return NumberToDisplayText(value);
+}
+
+Extended ScientificCalculator::FactorialOf(Extended x)
+{
+    // 1 x 1 x 2 x ... x n, each partial product rounded to Extended. 1754! is
+    // the largest factorial within the range; the product overflows at the
+    // factor 1755, so the loop never runs further than that whatever x is,
+    // and the checked multiplication reports the overflow.
+    Extended product = 1;
+    for (Extended factor = 1; factor <= x; factor += 1)
+        product = fp::Multiply(product, factor);
+    return product;
+}
+
+} // namespace vesk

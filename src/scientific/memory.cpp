@@ -1,1 +1,78 @@
+// The one-value memory of the scientific window: MC, MR, MS, M+ and the "M"
+// indicator. MR enters the stored value like the constant keys (EnterValue);
+// the other three write the indicator, which shows "M" while the value they
+// leave in memory is not 0.
 #include "scientific/scientificcore.h"
+
+#include "display/checkedfloat.h"
+#include "display/numbertext.h"
+
+namespace vesk {
+
+using enum TSciKey;
+
+namespace {
+
+std::string IndicatorText(Extended memory)
+{
+    return memory != 0 ? "M" : "";
+}
+
+} // namespace
+
+void ScientificCalculator::btnMCClick()
+{
+    FMemoryText = MemoryClear();
+}
+
+void ScientificCalculator::btnMRClick()
+{
+    const std::string text = FDisplayText;
+    FDisplayText = EnterValue(text, FMemory, skMR);
+}
+
+void ScientificCalculator::btnMSClick()
+{
+    const std::string text = FDisplayText;
+    FMemoryText = MemoryStore(text);
+}
+
+void ScientificCalculator::btnMPlusClick()
+{
+    const std::string text = FDisplayText;
+    FMemoryText = MemoryAdd(text);
+}
+
+std::string ScientificCalculator::MemoryClear()
+{
+    FMemory = 0;
+    FHighlightKey = skMC;
+    RefreshKeyHighlight();
+    return {};
+}
+
+std::string ScientificCalculator::MemoryStore(const std::string &text)
+{
+    // An empty display ends the key after "Enter number!": the indicator
+    // keeps its text.
+    if (!ReadDisplayValue(text))
+        return FMemoryText;
+    FMemory = FDisplayValue;
+    FHighlightKey = skMS;
+    RefreshKeyHighlight();
+    return IndicatorText(FMemory);
+}
+
+std::string ScientificCalculator::MemoryAdd(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return FMemoryText;
+    // An overflowing sum is not stored: the memory, the indicator and the
+    // highlight keep their values.
+    FMemory = fp::Add(FDisplayValue, FMemory);
+    FHighlightKey = skMPlus;
+    RefreshKeyHighlight();
+    return IndicatorText(FMemory);
+}
+
+} // namespace vesk
