@@ -1,0 +1,278 @@
+#include "standard/standardform.h"
+
+#include "display/dialogs.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <array>
+
+namespace vesk {
+
+namespace {
+
+constexpr int kClientWidth = 320;
+constexpr int kClientHeight = 247;
+constexpr int kDesignedLeft = 336;
+constexpr int kDesignedTop = 280;
+
+const QColor kCaptionRed(255, 0, 0);
+const QColor kCaptionBlack(0, 0, 0);
+const QColor kIndicatorAqua(0, 255, 255);
+
+QFont ArialBold(int pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QString FromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetCaptionColour(QPushButton *button, const QColor &colour)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, colour);
+    button->setPalette(palette);
+}
+
+// The square-root key shows a black radical sign with its overbar instead of
+// a caption. It is drawn as a path in a 30 x 30 box, so it stays crisp at any
+// scale; the caption colour (the highlight) does not change it.
+class TRadicalButton final : public QPushButton {
+public:
+    explicit TRadicalButton(QWidget *parent) : QPushButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPointF origin((width() - 30) / 2.0, (height() - 30) / 2.0);
+        if (isDown() || isChecked()) {
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            origin += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                              style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        }
+        painter.translate(origin);
+
+        QPainterPath radical;
+        radical.moveTo(3, 16);
+        radical.lineTo(7, 14);
+        radical.lineTo(12, 26);
+        radical.lineTo(18, 4);
+        radical.lineTo(28, 4);
+        QPen pen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+        pen.setWidthF(2.0);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawPath(radical);
+    }
+};
+
+} // namespace
+
+struct TStandardForm::Widgets {
+    QLabel *pnDisplay = nullptr;
+    QLabel *pnDisM = nullptr;
+    std::array<QPushButton *, kStdKeyCount> keys{};
+    QAction *mnStandard = nullptr;
+    QAction *mnScientific = nullptr;
+    QAction *mnAbout = nullptr;
+
+    // What the widgets show, so that Refresh touches only what changed.
+    std::string shownDisplay;
+    std::string shownMemory;
+    TStdKey shownHighlight = TStdKey::stdNone;
+};
+
+TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
+    : QMainWindow(parent), FDialogs(dialogs), FCore(dialogs), FWidgets(new Widgets)
+{
+    Widgets &w = *FWidgets;
+
+    setObjectName(QStringLiteral("StandardForm"));
+    setWindowTitle(QStringLiteral("VESK Standard Calculator 2"));
+    // Single fixed border: system menu, minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(ArialBold(17));
+
+    // Menus keep the system's menu font, as menus do.
+    QMenuBar *bar = menuBar();
+    bar->setFont(QApplication::font("QMenuBar"));
+
+    QMenu *mnView = bar->addMenu(QStringLiteral("View"));
+    mnView->setObjectName(QStringLiteral("mnView"));
+    w.mnStandard = mnView->addAction(QStringLiteral("Standard"));
+    w.mnStandard->setObjectName(QStringLiteral("mnStandard"));
+    w.mnStandard->setShortcut(QKeySequence(Qt::Key_T));
+    w.mnStandard->setCheckable(true);
+    w.mnStandard->setChecked(true);
+    // A one-item exclusive group draws the radio mark and keeps the item checked.
+    auto *viewGroup = new QActionGroup(this);
+    viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    viewGroup->addAction(w.mnStandard);
+    w.mnScientific = mnView->addAction(QStringLiteral("Scientific"));
+    w.mnScientific->setObjectName(QStringLiteral("mnScientific"));
+    w.mnScientific->setShortcut(QKeySequence(Qt::Key_C));
+
+    QMenu *mnHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnHelp->setObjectName(QStringLiteral("mnHelp"));
+    w.mnAbout = mnHelp->addAction(QStringLiteral("&About"));
+    w.mnAbout->setObjectName(QStringLiteral("mnAbout"));
+    w.mnAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    // View > Standard: this window is already the standard one.
+    connect(w.mnScientific, &QAction::triggered, this, [this] { emit scientificRequested(); });
+    connect(w.mnAbout, &QAction::triggered, this, [this] { RunGuarded(FDialogs, [this] { FDialogs.ShowAbout(); }); });
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    auto makePanel = [client](const char *name, int left, int top, int width, int height, const char *hint) {
+        auto *panel = new QLabel(client);
+        panel->setObjectName(QLatin1String(name));
+        panel->setGeometry(left, top, width, height);
+        panel->setToolTip(QLatin1String(hint));
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFrameStyle(QFrame::Box | QFrame::Raised);
+        panel->setLineWidth(1);
+        panel->setMidLineWidth(1);
+        return panel;
+    };
+
+    w.pnDisplay = makePanel("pnDisplay", 56, 8, 257, 33,
+                            "Displays each number as you enter it and also the result of your calculation. ");
+    w.pnDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    w.pnDisplay->setFont(ArialBold(20));
+    w.pnDisplay->setAutoFillBackground(true);
+    {
+        QPalette palette = w.pnDisplay->palette();
+        palette.setColor(QPalette::Window, QColor(255, 255, 255));
+        palette.setColor(QPalette::WindowText, kCaptionBlack);
+        w.pnDisplay->setPalette(palette);
+    }
+
+    w.pnDisM = makePanel("pnDisM", 8, 48, 49, 33, "Displays an M whenever a number is stored in memory. ");
+    w.pnDisM->setAlignment(Qt::AlignCenter);
+    {
+        QPalette palette = w.pnDisM->palette();
+        palette.setColor(QPalette::WindowText, kIndicatorAqua);
+        w.pnDisM->setPalette(palette);
+    }
+
+    for (const TStdKeyInfo &info : kStdKeys) {
+        QPushButton *button = info.key == TStdKey::stdSqrt ? new TRadicalButton(client) : new QPushButton(client);
+        button->setObjectName(FromStd(info.name));
+        button->setText(FromStd(info.caption));
+        button->setGeometry(info.left, info.top, info.width, info.height);
+        button->setToolTip(FromStd(info.hint));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        SetCaptionColour(button, kCaptionBlack);
+        const TStdKey key = info.key;
+        connect(button, &QPushButton::clicked, this, [this, key] {
+            RunGuarded(FDialogs, [this, key] { FCore.ClickKey(key); });
+            Refresh();
+        });
+        w.keys[StdKeyIndex(info.key)] = button;
+    }
+
+    // The client area is fixed, so the window is too.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(kDesignedLeft, kDesignedTop);
+}
+
+TStandardForm::~TStandardForm()
+{
+    delete FWidgets;
+}
+
+void TStandardForm::Refresh()
+{
+    Widgets &w = *FWidgets;
+    if (FCore.DisplayText() != w.shownDisplay) {
+        w.shownDisplay = FCore.DisplayText();
+        w.pnDisplay->setText(FromStd(w.shownDisplay));
+    }
+    if (FCore.MemoryText() != w.shownMemory) {
+        w.shownMemory = FCore.MemoryText();
+        w.pnDisM->setText(FromStd(w.shownMemory));
+    }
+    TStdKey highlight = FCore.HighlightKey();
+    if (highlight != TStdKey::stdNone && !FCore.KeyRed(highlight))
+        highlight = TStdKey::stdNone;
+    if (highlight != w.shownHighlight) {
+        if (w.shownHighlight != TStdKey::stdNone)
+            SetCaptionColour(w.keys[StdKeyIndex(w.shownHighlight)], kCaptionBlack);
+        if (highlight != TStdKey::stdNone)
+            SetCaptionColour(w.keys[StdKeyIndex(highlight)], kCaptionRed);
+        w.shownHighlight = highlight;
+    }
+}
+
+bool TStandardForm::event(QEvent *event)
+{
+    // A letter with Shift (and no Ctrl or Alt) is a character for the keyboard
+    // map, never a plain-letter menu shortcut: Shift+C types "C" (MS) and
+    // Shift+T types "T", whatever the platform's keymap offers the shortcut map.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::ShiftModifier && keyEvent->key() >= Qt::Key_A && keyEvent->key() <= Qt::Key_Z) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void TStandardForm::keyPressEvent(QKeyEvent *event)
+{
+    char typed = 0;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        typed = '\r';
+    } else {
+        const QString text = event->text();
+        if (text.size() == 1 && text.at(0).unicode() < 128)
+            typed = static_cast<char>(text.at(0).unicode());
+    }
+    if (typed == 0) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    RunGuarded(FDialogs, [this, typed] { FCore.FormKeyPress(typed); });
+    Refresh();
+    event->accept();
+}
+
+void TStandardForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closed();
+}
+
+} // namespace vesk
