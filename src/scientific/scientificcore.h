@@ -183,7 +183,15 @@ private:
     void ApplyAddLevel(Extended &x);
     bool ApplyMulLevel(Extended &x);
     bool ApplyPower(Extended &x, bool inv);
-    static bool EndsWithEvenDigit(const std::string &text);
+    // How an engine step ends: show the working value, keep the typed text,
+    // or stop after an error reset (the display is then emptied).
+    enum class TStepEnd : std::uint8_t { seShowValue, seKeepText, seStopped };
+    TStepEnd FinishCurrentOp(bool inv);
+    TStepEnd FinishOuterOp(TSciKey column, bool inv);
+    bool DivideWorkingValue(Extended left);
+    bool FoldMulLevel();
+    void FoldAddLevel();
+    std::string StepResult(TStepEnd end, const std::string &text) const;
 
     // ---- Brackets (brackets.cpp) ----
     void PushBracketFrame();
