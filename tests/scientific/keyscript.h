@@ -1,5 +1,5 @@
 // A key script for the scientific core, with the token names of the vesk-keys
-// driver: "2 + 3 X 4 =" clicks those keys in turn. Clicks go through the
+// driver: "2 + 3 X 4 =" clicks those keys in turn; "12,5" types 1 2 , 5. Clicks go through the
 // run-time error guard like the form's events, and a click on a disabled or
 // hidden key does nothing, as for a person with a mouse.
 #pragma once
@@ -60,8 +60,15 @@ struct SciRun {
     ScientificCalculator calc{dialogs};
 
     // Runs one token; throws std::invalid_argument for an unknown token.
+    // Beyond the driver's tokens, a run of digits and commas ("200", "2,5")
+    // types its keys one by one, to keep the rows short.
     void Key(std::string_view token)
     {
+        if (token.size() > 1 && token.find_first_not_of("0123456789,") == std::string_view::npos) {
+            for (char c : token)
+                Key(std::string_view(&c, 1));
+            return;
+        }
         const TSciKey key = SciKeyForToken(token);
         if (key != TSciKey::skNone) {
             const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
@@ -164,6 +171,31 @@ struct SciRun {
         return red;
     }
 };
+
+// One row of a key table: the keys, then what the window shows. Boxes are
+// always compared (no row expects a box it does not list); the red keys and
+// the bracket panel only where the row gives them.
+struct SciCase {
+    const char *name;
+    const char *keys;
+    const char *display;
+    std::vector<std::string> boxes = {};
+    const char *red = nullptr;      // blank-separated tokens, "" for none
+    const char *brackets = nullptr; // the bracket panel
+};
+
+inline void CheckCase(const SciCase &row)
+{
+    SCOPED_TRACE(std::string(row.name) + ": " + row.keys);
+    SciRun run;
+    run.Keys(row.keys);
+    EXPECT_EQ(run.Display(), row.display);
+    EXPECT_EQ(run.BoxLines(), row.boxes);
+    if (row.red)
+        EXPECT_EQ(run.RedKeys(), row.red);
+    if (row.brackets)
+        EXPECT_EQ(run.calc.BracketText(), row.brackets);
+}
 
 // The boxes of the scientific window, as BoxLines writes them.
 inline std::string ErrorBox(std::string_view text) { return "Error: " + std::string(text) + "\nStart again."; }
