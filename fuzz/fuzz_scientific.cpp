@@ -1,0 +1,101 @@
+// Fuzz target: the scientific calculator core. The bytes are a sequence of
+// clicks on the keys, the mode controls and the View menu, and of typed
+// characters, each run under the run-time error guard as the form runs them.
+// After every event the calculation state must hold together: the bracket
+// depth equals the number of bracket frames and is never negative, an empty
+// left-operand text means the operand 0, no field or display holds an
+// infinity or NaN, and the memory indicator is "" or "M". Bracket frames
+// left behind show up as leaks.
+#include "display/dialogs.h"
+#include "fuzzcheck.h"
+#include "scientific/scientificcore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+using namespace vesk;
+using vesk::fuzz::Check;
+using vesk::fuzz::CheckFinite;
+
+namespace {
+
+enum TExtraOp : int {
+    opInv = kSciButtonCount, opHyp, opDegrees, opRadians, opGrads, opScientific, opQEquation, opTyped,
+    opCount
+};
+
+TSciKey ButtonKey(int index)
+{
+    if (index == kPrevKeyIndex)
+        return TSciKey::skPrev;
+    if (index == kNextKeyIndex)
+        return TSciKey::skNext;
+    return static_cast<TSciKey>(index);
+}
+
+void CheckState(const ScientificCalculator &calc)
+{
+    Check(calc.BracketDepth() >= 0, "bracket depth below zero");
+    Check(calc.BracketDepth() == calc.BracketFrameCount(), "bracket depth differs from the frame count",
+          std::to_string(calc.BracketDepth()) + " vs " + std::to_string(calc.BracketFrameCount()));
+    Check(!calc.OperandText().empty() || calc.Operand() == 0, "empty operand text with an operand",
+          std::to_string(static_cast<double>(calc.Operand())));
+    CheckFinite(calc.Operand(), "operand");
+    CheckFinite(calc.Memory(), "memory");
+    CheckFinite(calc.DisplayValue(), "display value");
+    CheckFinite(calc.OuterValue(), "outer value");
+    CheckFinite(calc.MulValue(), "multiplication level value");
+    CheckFinite(calc.AddValue(), "addition level value");
+    CheckFinite(calc.QEA(), "A");
+    CheckFinite(calc.QEB(), "B");
+    CheckFinite(calc.QEC(), "C");
+    CheckFinite(calc.QEX1(), "X1");
+    CheckFinite(calc.QEX2(), "X2");
+    vesk::fuzz::CheckDisplayText(calc.DisplayText(), "display text");
+    vesk::fuzz::CheckDisplayText(calc.OperandText(), "operand text");
+    vesk::fuzz::CheckMemoryText(calc.MemoryText(), "memory indicator");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fp::ResetEnvironment();
+    RecordingDialogService dialogs;
+    ScientificCalculator calc(dialogs);
+    CheckState(calc);
+    for (std::size_t i = 0; i < size; ++i) {
+        const int op = data[i] % opCount;
+        if (op < kSciButtonCount) {
+            // A click on a hidden or disabled button does nothing.
+            const bool hidden = (op == kPrevKeyIndex || op == kNextKeyIndex) && !calc.QuadControlsShown();
+            if (!hidden && calc.ButtonEnabled(op))
+                RunGuarded(dialogs, [&] { calc.ClickKey(ButtonKey(op)); });
+        } else if (op == opTyped) {
+            // The next byte is a typed character, any value.
+            if (++i >= size)
+                break;
+            const char c = static_cast<char>(data[i]);
+            RunGuarded(dialogs, [&] { calc.DispatchKeyChar(c); });
+        } else if (op == opScientific) {
+            RunGuarded(dialogs, [&] { calc.mnScientificClick(); });
+        } else if (op == opQEquation) {
+            RunGuarded(dialogs, [&] { calc.mnQEquationClick(); });
+        } else if (calc.ModeControlsEnabled()) {
+            RunGuarded(dialogs, [&] {
+                switch (op) {
+                case opInv: calc.cbInvClick(); break;
+                case opHyp: calc.cbHypClick(); break;
+                case opDegrees: calc.rbDegreesClick(); break;
+                case opRadians: calc.rbRadiansClick(); break;
+                default: calc.rbGradientsClick(); break;
+                }
+            });
+        }
+        CheckState(calc);
+        if (dialogs.boxes.size() > 64)
+            dialogs.boxes.clear(); // answered long ago; keeps long inputs cheap
+    }
+    return 0;
+}
