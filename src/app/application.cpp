@@ -1,0 +1,137 @@
+#include "app/application.h"
+
+#include "app/aboutbox.h"
+#include "scientific/scientificform.h"
+#include "standard/standardform.h"
+
+#include <QEvent>
+
+#include <functional>
+#include <memory>
+
+namespace vesk {
+
+namespace {
+
+// Watches the main window for its close event: closing it in any way ends
+// the program. Nothing in the forms refuses a close.
+class TCloseWatcher final : public QObject {
+public:
+    TCloseWatcher(QObject *parent, std::function<void()> onClose)
+        : QObject(parent)
+        , FOnClose(std::move(onClose))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            FOnClose();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FOnClose;
+};
+
+} // namespace
+
+struct TApplicationWindows::Windows {
+    // Created in this order and released in the reverse order.
+    std::unique_ptr<TScientificForm> scientific;
+    std::unique_ptr<TStandardForm> standard;
+    std::unique_ptr<TAboutBox> about;
+    QWidget *active = nullptr;
+    bool ended = false;
+};
+
+TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *parent)
+    : QObject(parent)
+    , FWindows(new Windows)
+{
+    Windows &w = *FWindows;
+    w.scientific = std::make_unique<TScientificForm>(dialogs);
+    w.standard = std::make_unique<TStandardForm>(dialogs);
+    w.about = std::make_unique<TAboutBox>();
+    w.active = w.scientific.get();
+
+    // View > Standard in the scientific window.
+    connect(w.scientific.get(), &TScientificForm::standardRequested, this, [this] {
+        Windows &ws = *FWindows;
+        if (ws.ended)
+            return;
+        ws.scientific->hide();
+        ws.active = ws.standard.get();
+        ws.standard->show();
+        ws.standard->raise();
+        ws.standard->activateWindow();
+    });
+    // View > Scientific in the standard window.
+    connect(w.standard.get(), &TStandardForm::scientificRequested, this, [this] {
+        Windows &ws = *FWindows;
+        if (ws.ended)
+            return;
+        ws.standard->hide();
+        ws.active = ws.scientific.get();
+        ws.scientific->show();
+        ws.scientific->raise();
+        ws.scientific->activateWindow();
+    });
+    // Closing the standard window closes the main window, hidden or not.
+    connect(w.standard.get(), &TStandardForm::closed, this, [this] {
+        if (FWindows && !FWindows->ended)
+            FWindows->scientific->close();
+    });
+    w.scientific->installEventFilter(new TCloseWatcher(this, [this] {
+        if (!FWindows || FWindows->ended)
+            return;
+        Windows &ws = *FWindows;
+        ws.ended = true;
+        ws.active = nullptr;
+        ws.standard->hide();
+        emit ended();
+    }));
+}
+
+TApplicationWindows::~TApplicationWindows()
+{
+    Windows *windows = FWindows;
+    FWindows = nullptr;
+    windows->about.reset();
+    windows->standard.reset();
+    windows->scientific.reset();
+    delete windows;
+}
+
+TScientificForm *TApplicationWindows::ScientificForm() const
+{
+    return FWindows->scientific.get();
+}
+
+TStandardForm *TApplicationWindows::StandardForm() const
+{
+    return FWindows->standard.get();
+}
+
+TAboutBox *TApplicationWindows::AboutBox() const
+{
+    return FWindows->about.get();
+}
+
+void TApplicationWindows::Start()
+{
+    FWindows->scientific->show();
+}
+
+QWidget *TApplicationWindows::ActiveCalculatorWindow() const
+{
+    return FWindows->active;
+}
+
+bool TApplicationWindows::Ended() const
+{
+    return FWindows->ended;
+}
+
+} // namespace vesk

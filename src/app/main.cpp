@@ -1,1 +1,28 @@
-int main() { return 0; }
+// VESK Calculator 2: creates the three windows (the scientific calculator,
+// the main window; the standard calculator and the About dialog, hidden),
+// shows the main window and runs the event loop until the main window closes.
+#include "app/aboutbox.h"
+#include "app/application.h"
+#include "app/qtdialogs.h"
+#include "display/checkedfloat.h"
+#include "display/dialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The application title names the program on the taskbar and titles the
+    // run-time error box. Only the application name is set: a display name
+    // would be appended to every window title.
+    QApplication::setApplicationName(QString::fromUtf8(vesk::kApplicationTitle));
+    vesk::fp::ResetEnvironment();
+
+    vesk::QtDialogService dialogs;
+    vesk::TApplicationWindows windows(dialogs);
+    dialogs.SetAboutBox(windows.AboutBox());
+    QObject::connect(&windows, &vesk::TApplicationWindows::ended, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    windows.Start();
+    return QApplication::exec();
+}

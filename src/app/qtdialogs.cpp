@@ -1,0 +1,68 @@
+#include "app/qtdialogs.h"
+
+#include "app/aboutbox.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace vesk {
+
+namespace {
+
+// A message box centred on the screen rather than over the calling window.
+// QMessageBox settles its size in its own showEvent, so the box is placed
+// after that and before the window is mapped.
+class TCentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        QScreen *screen = this->screen();
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+void ShowBox(QMessageBox::Icon icon, const QString &title, const std::string &text)
+{
+    TCentredMessageBox box(icon, title, QString::fromStdString(text), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+void QtDialogService::ShowInformation(const std::string &text)
+{
+    ShowBox(QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void QtDialogService::ShowError(const std::string &text)
+{
+    ShowBox(QMessageBox::Critical, QStringLiteral("Error"), text);
+}
+
+void QtDialogService::ShowRunTimeErrorBox(const std::string &text)
+{
+    ShowBox(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), text);
+}
+
+void QtDialogService::ShowAbout()
+{
+    if (FAboutBox)
+        FAboutBox->exec();
+}
+
+} // namespace vesk

@@ -1,0 +1,44 @@
+// The program's three windows and how they meet: the scientific window (the
+// main window), the standard window and the About dialog, created in that
+// order; View > Standard / View > Scientific switch between the calculator
+// windows; closing either calculator window, or File > Exit, ends the program.
+// Used by main() with the Qt dialog service and by the driver with a recorder.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace vesk {
+
+class IDialogService;
+class TScientificForm;
+class TStandardForm;
+class TAboutBox;
+
+class TApplicationWindows : public QObject {
+    Q_OBJECT
+public:
+    explicit TApplicationWindows(IDialogService &dialogs, QObject *parent = nullptr);
+    ~TApplicationWindows() override;
+
+    TScientificForm *ScientificForm() const;
+    TStandardForm *StandardForm() const;
+    TAboutBox *AboutBox() const;
+
+    // Shows the main window (start-up).
+    void Start();
+    // The calculator window that is shown, or nullptr once the program has ended.
+    QWidget *ActiveCalculatorWindow() const;
+    bool Ended() const;
+
+signals:
+    // The main window was closed: the program ends.
+    void ended();
+
+private:
+    struct Windows;
+    Windows *FWindows;
+};
+
+} // namespace vesk
