@@ -204,6 +204,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     // The client area is fixed, so the window is too.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kDesignedLeft, kDesignedTop);
+    Refresh();
 }
 
 TStandardForm::~TStandardForm()

@@ -1,0 +1,644 @@
+#include "driver.h"
+
+#include "app/application.h"
+#include "display/dialogs.h"
+#include "scientific/keytable.h"
+#include "scientific/scientificform.h"
+#include "standard/keytable.h"
+#include "standard/standardform.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vesk::keys {
+
+namespace {
+
+// ---- The controls the driver reads and clicks, by their designed names ----
+
+// Scientific window: the 40 keys in table order, then these.
+enum SciSlot : int {
+    sciPrev = kSciKeyCount, sciNext, sciInv, sciHyp, sciDeg, sciRad, sciGrad,
+    sciDisplay, sciMemory, sciBrackets, sciPhase, sciStep,
+    sciExit, sciStandard, sciScientific, sciQuadratic, sciAbout,
+    sciSlotCount
+};
+
+// Standard window: the 26 keys in table order, then these.
+enum StdSlot : int {
+    stdDisplay = kStdKeyCount, stdMemory, stdStandard, stdScientific, stdAbout,
+    stdSlotCount
+};
+
+constexpr int kNoSlot = -1;
+
+// Slot -> objectName, and objectName -> slot, for one window kind.
+struct WindowNames {
+    std::vector<QString> names;
+    QHash<QString, int> slotOf;
+
+    void Add(int slot, std::string_view name)
+    {
+        if (static_cast<int>(names.size()) <= slot)
+            names.resize(slot + 1);
+        names[slot] = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        slotOf.insert(names[slot], slot);
+    }
+};
+
+// What a token does, and to which control of each window (kNoSlot when the
+// window has no such control).
+enum class Act { Click, Menu, Close, Type, Press };
+
+struct TokenAction {
+    Act act = Act::Click;
+    int sciSlot = kNoSlot;
+    int stdSlot = kNoSlot;
+    QString text;                 // Type, Press: the character produced
+    Qt::Key key = Qt::Key_unknown; // Press
+    Qt::KeyboardModifiers modifiers;
+};
+
+struct Tables {
+    WindowNames sci;
+    WindowNames standard;
+    std::vector<std::pair<std::string_view, TokenAction>> named; // fixed tokens
+    std::array<std::string_view, kSciKeyCount + 2> sciTokens{};  // red/disabled lists
+    std::array<std::string_view, kStdKeyCount> stdTokens{};
+};
+
+const Tables &TheTables()
+{
+    static const Tables tables = [] {
+        Tables t;
+        auto named = [&t](std::string_view token) -> TokenAction & {
+            for (auto &entry : t.named)
+                if (entry.first == token)
+                    return entry.second;
+            t.named.emplace_back(token, TokenAction{});
+            return t.named.back().second;
+        };
+        for (const TSciKeyInfo &info : kSciKeys) {
+            t.sci.Add(SciKeyIndex(info.key), info.name);
+            t.sciTokens[SciKeyIndex(info.key)] = info.token;
+            named(info.token).sciSlot = SciKeyIndex(info.key);
+        }
+        t.sci.Add(sciPrev, kSciPrevKey.name);
+        t.sci.Add(sciNext, kSciNextKey.name);
+        t.sciTokens[sciPrev] = kSciPrevKey.token;
+        t.sciTokens[sciNext] = kSciNextKey.token;
+        named(kSciPrevKey.token).sciSlot = sciPrev;
+        named(kSciNextKey.token).sciSlot = sciNext;
+        t.sci.Add(sciInv, "cbInv");
+        t.sci.Add(sciHyp, "cbHyp");
+        t.sci.Add(sciDeg, "rbDegrees");
+        t.sci.Add(sciRad, "rbRadians");
+        t.sci.Add(sciGrad, "rbGradients");
+        named("Inv").sciSlot = sciInv;
+        named("Hyp").sciSlot = sciHyp;
+        named("Deg").sciSlot = sciDeg;
+        named("Rad").sciSlot = sciRad;
+        named("Grad").sciSlot = sciGrad;
+        t.sci.Add(sciDisplay, "pnDisplay");
+        t.sci.Add(sciMemory, "pnDisM");
+        t.sci.Add(sciBrackets, "pnDisBr");
+        t.sci.Add(sciPhase, "lbQENav");
+        t.sci.Add(sciStep, "lbQEValue");
+        t.sci.Add(sciExit, "mnExit");
+        t.sci.Add(sciStandard, "mnStandard");
+        t.sci.Add(sciScientific, "mnScientific");
+        t.sci.Add(sciQuadratic, "mnQEquation");
+        t.sci.Add(sciAbout, "mnAbout");
+
+        for (const TStdKeyInfo &info : kStdKeys) {
+            t.standard.Add(StdKeyIndex(info.key), info.name);
+            t.stdTokens[StdKeyIndex(info.key)] = info.token;
+            named(info.token).stdSlot = StdKeyIndex(info.key);
+        }
+        t.standard.Add(stdDisplay, "pnDisplay");
+        t.standard.Add(stdMemory, "pnDisM");
+        t.standard.Add(stdStandard, "mnStandard");
+        t.standard.Add(stdScientific, "mnScientific");
+        t.standard.Add(stdAbout, "mnAbout");
+
+        auto menu = [&named](std::string_view token, int sciSlot, int stdSlot) {
+            TokenAction &action = named(token);
+            action.act = Act::Menu;
+            action.sciSlot = sciSlot;
+            action.stdSlot = stdSlot;
+        };
+        menu("View>Standard", sciStandard, stdStandard);
+        menu("View>Scientific", sciScientific, stdScientific);
+        menu("View>Quadratic", sciQuadratic, kNoSlot);
+        menu("Help>About", sciAbout, stdAbout);
+        menu("File>Exit", sciExit, kNoSlot);
+        named("Close").act = Act::Close;
+        TokenAction &enter = named("Enter");
+        enter.act = Act::Type;
+        enter.text = QStringLiteral("\r");
+        return t;
+    }();
+    return tables;
+}
+
+// Reads a token: a fixed name, a typed character 'c', or press:K,
+// press:Shift+K, press:Ctrl+K. Nothing for an unknown token.
+std::optional<TokenAction> ParseToken(std::string_view token)
+{
+    const Tables &tables = TheTables();
+    for (const auto &entry : tables.named)
+        if (entry.first == token)
+            return entry.second;
+
+    if (token.size() >= 3 && token.front() == '\'' && token.back() == '\'') {
+        const std::string_view inner = token.substr(1, token.size() - 2);
+        const QString text = QString::fromUtf8(inner.data(), static_cast<qsizetype>(inner.size()));
+        // Exactly one character: one byte, or one well-formed UTF-8 sequence.
+        const bool oneChar = (inner.size() == 1 && static_cast<unsigned char>(inner[0]) < 0x80)
+            || (text.size() == 1 && text.at(0) != QChar::ReplacementCharacter)
+            || (text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate());
+        if (!oneChar)
+            return std::nullopt;
+        TokenAction action;
+        action.act = Act::Type;
+        action.text = text;
+        return action;
+    }
+
+    constexpr std::string_view kPress = "press:";
+    if (token.substr(0, kPress.size()) == kPress) {
+        std::string_view rest = token.substr(kPress.size());
+        TokenAction action;
+        action.act = Act::Press;
+        if (rest.substr(0, 6) == "Shift+") {
+            action.modifiers = Qt::ShiftModifier;
+            rest.remove_prefix(6);
+        } else if (rest.substr(0, 5) == "Ctrl+") {
+            action.modifiers = Qt::ControlModifier;
+            rest.remove_prefix(5);
+        }
+        if (rest.size() != 1)
+            return std::nullopt;
+        char letter = rest[0];
+        if (letter >= 'a' && letter <= 'z')
+            letter = static_cast<char>(letter - 'a' + 'A');
+        if (letter < 'A' || letter > 'Z')
+            return std::nullopt;
+        action.key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
+        // The character the key press produces (Caps Lock off).
+        if (action.modifiers == Qt::ShiftModifier)
+            action.text = QChar(letter);
+        else if (action.modifiers == Qt::ControlModifier)
+            action.text = QChar(letter & 0x1F);
+        else
+            action.text = QChar(letter - 'A' + 'a');
+        return action;
+    }
+    return std::nullopt;
+}
+
+// The named controls of one window, found once per case.
+class Controls {
+public:
+    Controls(QWidget *window, const WindowNames &names) : FObjects(names.names.size())
+    {
+        const QList<QObject *> children = window->findChildren<QObject *>();
+        for (QObject *child : children) {
+            const QString name = child->objectName();
+            if (name.isEmpty())
+                continue;
+            const auto found = names.slotOf.constFind(name);
+            if (found != names.slotOf.cend() && !FObjects[found.value()])
+                FObjects[found.value()] = child;
+        }
+    }
+
+    QObject *At(int slot) const
+    {
+        return slot >= 0 && slot < static_cast<int>(FObjects.size()) ? FObjects[slot].data() : nullptr;
+    }
+    template <class T>
+    T *As(int slot) const
+    {
+        return qobject_cast<T *>(At(slot));
+    }
+
+private:
+    std::vector<QPointer<QObject>> FObjects;
+};
+
+// ---- Output ----
+
+void AppendBool(std::string &out, bool value)
+{
+    out += value ? "true" : "false";
+}
+
+std::string LabelText(const Controls &controls, int slot)
+{
+    const QLabel *label = controls.As<QLabel>(slot);
+    return label ? label->text().toStdString() : std::string();
+}
+
+bool CaptionRed(const Controls &controls, int slot)
+{
+    const QAbstractButton *button = controls.As<QAbstractButton>(slot);
+    return button && button->palette().color(QPalette::Active, QPalette::ButtonText) == QColor(255, 0, 0);
+}
+
+bool Checked(const Controls &controls, int slot)
+{
+    if (const QAbstractButton *button = controls.As<QAbstractButton>(slot))
+        return button->isChecked();
+    if (const QAction *action = controls.As<QAction>(slot))
+        return action->isChecked();
+    return false;
+}
+
+bool Disabled(const Controls &controls, int slot)
+{
+    const QWidget *widget = controls.As<QWidget>(slot);
+    return widget && !widget->isEnabled();
+}
+
+void AppendTokenList(std::string &out, const std::vector<std::string_view> &tokens)
+{
+    out += '[';
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendJsonString(out, tokens[i]);
+    }
+    out += ']';
+}
+
+void AppendMember(std::string &out, std::string_view name)
+{
+    out += '"';
+    out += name;
+    out += "\":";
+}
+
+void AppendScientific(std::string &out, const Controls &sci)
+{
+    const Tables &tables = TheTables();
+    out += '{';
+    AppendMember(out, "display");
+    AppendJsonString(out, LabelText(sci, sciDisplay));
+    out += ',';
+    AppendMember(out, "memory");
+    AppendJsonString(out, LabelText(sci, sciMemory));
+    out += ',';
+    AppendMember(out, "brackets");
+    AppendJsonString(out, LabelText(sci, sciBrackets));
+    out += ',';
+
+    std::vector<std::string_view> red;
+    for (int slot = 0; slot <= sciNext; ++slot)
+        if (CaptionRed(sci, slot))
+            red.push_back(tables.sciTokens[slot]);
+    AppendMember(out, "red");
+    AppendTokenList(out, red);
+    out += ',';
+
+    AppendMember(out, "inv");
+    AppendBool(out, Checked(sci, sciInv));
+    out += ',';
+    AppendMember(out, "hyp");
+    AppendBool(out, Checked(sci, sciHyp));
+    out += ',';
+    AppendMember(out, "angle");
+    AppendJsonString(out, Checked(sci, sciDeg)    ? "Deg"
+                          : Checked(sci, sciRad)  ? "Rad"
+                          : Checked(sci, sciGrad) ? "Grad"
+                                                  : "");
+    out += ',';
+    AppendMember(out, "view");
+    AppendJsonString(out, Checked(sci, sciQuadratic) ? "quadratic" : "scientific");
+    out += ',';
+    AppendMember(out, "step");
+    AppendJsonString(out, LabelText(sci, sciStep));
+    out += ',';
+    AppendMember(out, "phase");
+    AppendJsonString(out, LabelText(sci, sciPhase));
+    out += ',';
+
+    std::vector<std::string_view> disabled;
+    for (int slot = 0; slot <= sciNext; ++slot)
+        if (Disabled(sci, slot))
+            disabled.push_back(tables.sciTokens[slot]);
+    static constexpr std::array<std::pair<int, std::string_view>, 5> kModeControls = {{
+        {sciInv, "Inv"}, {sciHyp, "Hyp"}, {sciDeg, "Deg"}, {sciRad, "Rad"}, {sciGrad, "Grad"},
+    }};
+    for (const auto &[slot, token] : kModeControls)
+        if (Disabled(sci, slot))
+            disabled.push_back(token);
+    AppendMember(out, "disabled");
+    AppendTokenList(out, disabled);
+    out += '}';
+}
+
+void AppendStandard(std::string &out, const Controls &standard)
+{
+    const Tables &tables = TheTables();
+    out += '{';
+    AppendMember(out, "display");
+    AppendJsonString(out, LabelText(standard, stdDisplay));
+    out += ',';
+    AppendMember(out, "memory");
+    AppendJsonString(out, LabelText(standard, stdMemory));
+    out += ',';
+    std::vector<std::string_view> red;
+    for (int slot = 0; slot < kStdKeyCount; ++slot)
+        if (CaptionRed(standard, slot))
+            red.push_back(tables.stdTokens[slot]);
+    AppendMember(out, "red");
+    AppendTokenList(out, red);
+    out += '}';
+}
+
+std::string ErrorLine(std::string_view token, bool scientific)
+{
+    std::string message = "unknown token '";
+    message += token;
+    message += "' for the ";
+    message += scientific ? "scientific" : "standard";
+    message += " window";
+    std::string out = "{\"error\":";
+    AppendJsonString(out, message);
+    out += '}';
+    return out;
+}
+
+// ---- Acting on the windows ----
+
+// The widget that receives the active window's key events: its focus
+// widget, or the window itself.
+QWidget *KeyTarget(QWidget *window)
+{
+    QWidget *focus = window->focusWidget();
+    return focus && focus->window() == window ? focus : window;
+}
+
+// Performs one token on the active window; false when the window has no
+// such control.
+bool Perform(const TokenAction &action, QWidget *window, const Controls &controls, bool scientific)
+{
+    const int slot = scientific ? action.sciSlot : action.stdSlot;
+    switch (action.act) {
+    case Act::Click: {
+        QAbstractButton *button = controls.As<QAbstractButton>(slot);
+        if (!button)
+            return false;
+        // A person cannot click a hidden or disabled key.
+        if (button->isVisibleTo(window) && button->isEnabled())
+            button->click();
+        return true;
+    }
+    case Act::Menu: {
+        QAction *menuItem = controls.As<QAction>(slot);
+        if (!menuItem)
+            return false;
+        if (menuItem->isEnabled())
+            menuItem->trigger();
+        return true;
+    }
+    case Act::Close:
+        window->close();
+        return true;
+    case Act::Type: {
+        // A typed character goes to the window's keyboard map. The event
+        // carries no key code, so no menu shortcut can take it.
+        const Qt::Key key = action.text == QLatin1String("\r") ? Qt::Key_Return : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, action.text);
+        QCoreApplication::sendEvent(KeyTarget(window), &press);
+        return true;
+    }
+    case Act::Press:
+        // A physical key press: the shortcut map sees it first, and it only
+        // matches shortcuts of the active window.
+        if (QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
+        QTest::sendKeyEvent(QTest::Click, KeyTarget(window), action.key, action.text, action.modifiers);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string_view> SplitTokens(std::string_view line)
+{
+    std::vector<std::string_view> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start)
+            tokens.push_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+} // namespace
+
+bool IsCaseLine(std::string_view line)
+{
+    for (char c : line) {
+        if (c == ' ' || c == '\t')
+            continue;
+        return c != '#';
+    }
+    return false;
+}
+
+namespace {
+
+// Replaces a core by a newly constructed one in the same place, so the form
+// that owns it sees a core in its start-up state.
+template <class Core>
+void RenewCore(Core &core, IDialogService &dialogs)
+{
+    core.~Core();
+    ::new (static_cast<void *>(&core)) Core(dialogs);
+}
+
+// Window-system notes (exposures, activations) and repaints wait in Qt's
+// queues until the driver lets them through, between cases only.
+constexpr int kCasesBetweenEvents = 64;
+
+} // namespace
+
+struct Driver::Program {
+    RecordingDialogService dialogs;
+    TApplicationWindows windows;
+    TScientificForm *scientificForm;
+    TStandardForm *standardForm;
+    Controls sci;
+    Controls standard;
+
+    Program()
+        : windows(dialogs)
+        , scientificForm(windows.ScientificForm())
+        , standardForm(windows.StandardForm())
+        , sci(scientificForm, TheTables().sci)
+        , standard(standardForm, TheTables().standard)
+    {
+    }
+};
+
+Driver::Driver(bool freshPrograms) : FFreshPrograms(freshPrograms) {}
+
+Driver::~Driver()
+{
+    delete FProgram;
+}
+
+void Driver::StartProgram()
+{
+    delete FProgram;
+    FProgram = nullptr;
+    // Let the notes about the windows just destroyed go.
+    QCoreApplication::processEvents();
+    FCasesSinceEvents = 0;
+    FProgram = new Program;
+    FProgram->windows.Start();
+}
+
+void Driver::RestartProgram()
+{
+    Program &p = *FProgram;
+    if (p.windows.ActiveCalculatorWindow() != p.scientificForm) {
+        // Back to the scientific window the way a person goes there.
+        if (QAction *toScientific = p.standard.As<QAction>(stdScientific))
+            toScientific->trigger();
+        if (p.windows.Ended() || p.windows.ActiveCalculatorWindow() != p.scientificForm) {
+            StartProgram();
+            return;
+        }
+    }
+    RenewCore(p.scientificForm->Core(), p.dialogs);
+    RenewCore(p.standardForm->Core(), p.dialogs);
+    p.dialogs.boxes.clear();
+    p.scientificForm->Refresh();
+    p.standardForm->Refresh();
+}
+
+std::string Driver::RunCase(std::string_view line)
+{
+    if (!FProgram || FFreshPrograms || FProgram->windows.Ended())
+        StartProgram();
+    else
+        RestartProgram();
+    if (++FCasesSinceEvents >= kCasesBetweenEvents) {
+        QCoreApplication::processEvents();
+        FCasesSinceEvents = 0;
+    }
+    Program &p = *FProgram;
+    // As at start-up: no window active yet and nothing focused.
+    QApplication::setActiveWindow(nullptr);
+    if (QWidget *focus = p.scientificForm->focusWidget())
+        focus->clearFocus();
+
+    QWidget *const sciWindow = p.scientificForm;
+    std::string out;
+    for (std::string_view token : SplitTokens(line)) {
+        if (p.windows.Ended())
+            break; // tokens after the end are ignored
+        QWidget *active = p.windows.ActiveCalculatorWindow();
+        if (!active)
+            break;
+        const bool scientific = active == sciWindow;
+        const std::optional<TokenAction> action = ParseToken(token);
+        if (!action || !Perform(*action, active, scientific ? p.sci : p.standard, scientific))
+            return ErrorLine(token, scientific);
+    }
+
+    out.reserve(512);
+    out += "{\"active\":";
+    const QWidget *active = p.windows.Ended() ? nullptr : p.windows.ActiveCalculatorWindow();
+    AppendJsonString(out, !active ? "ended" : active == sciWindow ? "scientific" : "standard");
+    out += ",\"boxes\":[";
+    for (std::size_t i = 0; i < p.dialogs.boxes.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += "{\"title\":";
+        AppendJsonString(out, p.dialogs.boxes[i].title);
+        out += ",\"text\":";
+        AppendJsonString(out, p.dialogs.boxes[i].text);
+        out += '}';
+    }
+    out += "],\"sci\":";
+    AppendScientific(out, p.sci);
+    out += ",\"std\":";
+    AppendStandard(out, p.standard);
+    out += '}';
+    return out;
+}
+
+void AppendJsonString(std::string &out, std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xF];
+                } else {
+                    out += static_cast<char>(byte);
+                }
+            }
+            ++i;
+            continue;
+        }
+        // A well-formed UTF-8 sequence is copied; any other byte becomes U+FFFD.
+        std::size_t length = 0;
+        char32_t minimum = 0;
+        char32_t code = 0;
+        if (byte >= 0xC2 && byte <= 0xDF) {
+            length = 2, minimum = 0x80, code = byte & 0x1F;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3, minimum = 0x800, code = byte & 0x0F;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4, minimum = 0x10000, code = byte & 0x07;
+        }
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        valid = valid && code >= minimum && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+        if (valid) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += "\\ufffd";
+            ++i;
+        }
+    }
+    out += '"';
+}
+
+} // namespace vesk::keys
