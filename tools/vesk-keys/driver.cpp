@@ -436,11 +436,20 @@ bool Perform(const TokenAction &action, QWidget *window, const Controls &control
     return false;
 }
 
-std::vector<std::string_view> SplitTokens(std::string_view line)
+// The most tokens a case may have. Every key reads and writes the whole
+// display text, and typed numbers have no length limit, so a case's cost
+// grows with the square of its length; this bound keeps every case within a
+// few seconds. A longer case is refused with an error line.
+constexpr std::size_t kMaxTokens = 100000;
+
+// The case's tokens, or nothing when there are more than kMaxTokens.
+std::optional<std::vector<std::string_view>> SplitTokens(std::string_view line)
 {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
     while (i < line.size()) {
+        if (tokens.size() > kMaxTokens)
+            return std::nullopt;
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
             ++i;
         const std::size_t start = i;
@@ -553,8 +562,15 @@ std::string Driver::RunCase(std::string_view line)
         focus->clearFocus();
 
     QWidget *const sciWindow = p.scientificForm;
+    const std::optional<std::vector<std::string_view>> tokens = SplitTokens(line);
+    if (!tokens || tokens->size() > kMaxTokens) {
+        std::string out = "{\"error\":";
+        AppendJsonString(out, "the case has more than " + std::to_string(kMaxTokens) + " tokens");
+        out += '}';
+        return out;
+    }
     std::string out;
-    for (std::string_view token : SplitTokens(line)) {
+    for (std::string_view token : *tokens) {
         if (p.windows.Ended())
             break; // tokens after the end are ignored
         QWidget *active = p.windows.ActiveCalculatorWindow();
