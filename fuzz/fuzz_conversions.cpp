@@ -79,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         vesk::fuzz::CheckFinite(value, "DisplayTextToNumber gave infinity or NaN");
         CheckRoundTrip(value);
     } catch (const ERunTimeError &error) {
-        const std::string expected = "'" + text + "' is not a valid floating point value";
+        // what() is a C string: a text with a NUL byte shows up to the NUL.
+        std::string expected = "'" + text + "' is not a valid floating point value";
+        expected = expected.substr(0, expected.find('\0'));
         Check(error.what() == expected, "wrong conversion error message", error.what());
         fp::ResetEnvironment();
     }

@@ -3,9 +3,11 @@
 // characters, each run under the run-time error guard as the form runs them.
 // After every event the calculation state must hold together: the bracket
 // depth equals the number of bracket frames and is never negative, an empty
-// left-operand text means the operand 0, no field or display holds an
-// infinity or NaN, and the memory indicator is "" or "M". Bracket frames
-// left behind show up as leaks.
+// left-operand text means the operand 0 (with one designed exception: the
+// right bracket brings back the outer operation's value as the operand
+// without a text, and that operand then stays until a key sets it), no field
+// or display holds an infinity or NaN, and the memory indicator is "" or
+// "M". Bracket frames left behind show up as leaks.
 #include "display/dialogs.h"
 #include "fuzzcheck.h"
 #include "scientific/scientificcore.h"
@@ -34,13 +36,28 @@ TSciKey ButtonKey(int index)
     return static_cast<TSciKey>(index);
 }
 
+// The operand seen after the previous event.
+struct TOperandWatch {
+    Extended operand = 0;
+};
+
+void CheckOperand(const ScientificCalculator &calc, TOperandWatch &watch)
+{
+    const Extended operand = calc.Operand();
+    if (calc.OperandText().empty() && operand != 0) {
+        const bool unchanged = operand == watch.operand;
+        const bool restoredByBracket = calc.LastKey() == TSciKey::skRBracket && operand == calc.OuterValue();
+        Check(unchanged || restoredByBracket, "empty operand text with a new operand",
+              std::to_string(static_cast<double>(operand)));
+    }
+    watch.operand = operand;
+}
+
 void CheckState(const ScientificCalculator &calc)
 {
     Check(calc.BracketDepth() >= 0, "bracket depth below zero");
     Check(calc.BracketDepth() == calc.BracketFrameCount(), "bracket depth differs from the frame count",
           std::to_string(calc.BracketDepth()) + " vs " + std::to_string(calc.BracketFrameCount()));
-    Check(!calc.OperandText().empty() || calc.Operand() == 0, "empty operand text with an operand",
-          std::to_string(static_cast<double>(calc.Operand())));
     CheckFinite(calc.Operand(), "operand");
     CheckFinite(calc.Memory(), "memory");
     CheckFinite(calc.DisplayValue(), "display value");
@@ -52,8 +69,8 @@ void CheckState(const ScientificCalculator &calc)
     CheckFinite(calc.QEC(), "C");
     CheckFinite(calc.QEX1(), "X1");
     CheckFinite(calc.QEX2(), "X2");
-    vesk::fuzz::CheckDisplayText(calc.DisplayText(), "display text");
-    vesk::fuzz::CheckDisplayText(calc.OperandText(), "operand text");
+    vesk::fuzz::CheckDisplayText(calc.DisplayText(), "display text", true);
+    vesk::fuzz::CheckDisplayText(calc.OperandText(), "operand text", true);
     vesk::fuzz::CheckMemoryText(calc.MemoryText(), "memory indicator");
 }
 
@@ -64,7 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fp::ResetEnvironment();
     RecordingDialogService dialogs;
     ScientificCalculator calc(dialogs);
+    TOperandWatch watch;
     CheckState(calc);
+    CheckOperand(calc, watch);
     for (std::size_t i = 0; i < size; ++i) {
         const int op = data[i] % opCount;
         if (op < kSciButtonCount) {
@@ -94,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             });
         }
         CheckState(calc);
+        CheckOperand(calc, watch);
         if (dialogs.boxes.size() > 64)
             dialogs.boxes.clear(); // answered long ago; keeps long inputs cheap
     }

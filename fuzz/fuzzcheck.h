@@ -30,12 +30,15 @@ inline void CheckFinite(Extended value, const char *what)
 }
 
 // A display shows only what entry and NumberToDisplayText write: digits, the
-// comma, the minus sign and the exponent letter. An infinity or NaN written
-// as text ("inf", "nan") or any other stray character fails here.
-inline void CheckDisplayText(std::string_view text, const char *what)
+// comma, the minus sign and the exponent letter, and in the scientific window
+// the bracket marker "[n]" and what backspace and digits make of it. An
+// infinity or NaN written as text ("inf", "nan") or any other stray
+// character fails here.
+inline void CheckDisplayText(std::string_view text, const char *what, bool bracketMarker = false)
 {
     for (char c : text)
-        if (!((c >= '0' && c <= '9') || c == ',' || c == '-' || c == 'E'))
+        if (!((c >= '0' && c <= '9') || c == ',' || c == '-' || c == 'E' ||
+              (bracketMarker && (c == '[' || c == ']'))))
             Fail(what, text);
 }
 
