@@ -303,6 +303,62 @@ constexpr Extended kExactPowers[] = {
 };
 // 10^27 = 2^27 * 5^27 and 5^27 < 2^64: every entry is exact in Extended.
 
+// w * 10^s rounded to nearest from a 128-bit approximation of 10^s, when
+// that approximation decides the rounding: the table entries are truncated,
+// so the exact product lies at most 2^65 units of its last bit above the
+// computed one, and only a remainder in that distance below one half leaves
+// the direction open. Subnormal and overflowing results are left to the
+// exact reader as well.
+bool ScaleByPowerOfTen(u64 w, std::int64_t s, Extended &result)
+{
+    if (w == 0 || s < kMinPower || s > kMaxPower)
+        return false;
+    const TPowerOfTen &power = Powers()[static_cast<int>(s)];
+    const int zeros = std::countl_zero(w);
+    w <<= zeros;
+    // w * P as hi:mid:lo; the value is that times 2^(exponent - zeros).
+    const u128 low = u128(w) * static_cast<u64>(power.significand);
+    const u128 high = u128(w) * static_cast<u64>(power.significand >> 64);
+    const u128 middle = (low >> 64) + static_cast<u64>(high);
+    const u64 lo = static_cast<u64>(low);
+    const u64 mid = static_cast<u64>(middle);
+    const u64 hi = static_cast<u64>(high >> 64) + static_cast<u64>(middle >> 64);
+
+    // Keep 64 bits from the top bit (191 or 190); below them lie the
+    // rounding bit and the rest.
+    const int top = (hi >> 63) != 0 ? 1 : 0;
+    u64 significand;
+    u128 rest; // the bits below the significand, left-aligned in 128 bits
+    if (top) {
+        significand = hi;
+        rest = (u128(mid) << 64) | lo;
+    } else {
+        significand = (hi << 1) | (mid >> 63);
+        rest = (((u128(mid) << 64) | lo) << 1);
+    }
+    constexpr u128 kHalf = u128(1) << 127;
+    constexpr u128 kError = u128(1) << 67; // 2^65 units, doubled when shifted, with room
+    if (rest <= kHalf && rest + kError >= kHalf)
+        return false;
+    // value = significand * 2^binary
+    std::int64_t binary = power.exponent - zeros + 127 + top;
+    if (rest > kHalf) {
+        if (++significand == 0) {
+            significand = u64{1} << 63;
+            ++binary;
+        }
+    }
+    const std::int64_t biased = binary + 63 + 16383;
+    if (biased <= 0 || biased >= 0x7FFF)
+        return false;
+    unsigned char bytes[sizeof(Extended)] = {};
+    const auto signAndExponent = static_cast<std::uint16_t>(biased);
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signAndExponent, 2);
+    std::memcpy(&result, bytes, sizeof result);
+    return true;
+}
+
 locale_t CLocale()
 {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -498,6 +554,9 @@ Extended DisplayTextToNumber(std::string_view text)
                                                   : integer / kExactPowers[-scale];
             return negative ? -result : result;
         }
+        Extended result;
+        if (ScaleByPowerOfTen(digits, scale, result))
+            return negative ? -result : result;
     }
 
     // General path: a C-locale text "0.dddd...e<pointPosition>" read by
