@@ -66,7 +66,8 @@ protected:
 
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPointF origin((width() - 30) / 2.0, (height() - 30) / 2.0);
+        // Whole pixels, so the strokes fall on the pixel grid at scale 1.
+        QPointF origin((width() - 30) / 2, (height() - 30) / 2);
         if (isDown() || isChecked()) {
             QStyleOptionButton option;
             initStyleOption(&option);
