@@ -177,8 +177,14 @@ std::string ScientificCalculator::DoRightBracket(const std::string &text, bool i
             FAddValue = frame->AddValue;
             FAddOp = frame->AddOp;
         }
-        if (IsBinaryOperatorKey(FOuterOp))
+        // The outer value is a left operand only for an operator that waited
+        // outside; a bracket opened with no operator pending restores none.
+        if (IsBinaryOperatorKey(FOuterOp)) {
             FOperandText = NumberToDisplayText(FOperand);
+        } else {
+            FOperand = 0;
+            FOperandText.clear();
+        }
     } else {
         FPendingOp = skNone;
     }

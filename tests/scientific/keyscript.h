@@ -191,10 +191,12 @@ inline void CheckCase(const SciCase &row)
     run.Keys(row.keys);
     EXPECT_EQ(run.Display(), row.display);
     EXPECT_EQ(run.BoxLines(), row.boxes);
-    if (row.red)
+    if (row.red) {
         EXPECT_EQ(run.RedKeys(), row.red);
-    if (row.brackets)
+    }
+    if (row.brackets) {
         EXPECT_EQ(run.calc.BracketText(), row.brackets);
+    }
 }
 
 // The boxes of the scientific window, as BoxLines writes them.
