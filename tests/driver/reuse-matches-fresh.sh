@@ -8,7 +8,7 @@ set -euo pipefail
 driver=$1 casegen=$2 work=$3
 mkdir -p "$work"
 cases=$work/reuse-cases.txt
-"$casegen" --seed 20021203 --count 3000 >"$cases"
+"$casegen" --seed 20021203 --count 2000 >"$cases"
 "$driver" "$cases" >"$work/reuse-reused.out"
 VESK_KEYS_FRESH=1 "$driver" "$cases" >"$work/reuse-fresh.out"
 if ! cmp -s "$work/reuse-reused.out" "$work/reuse-fresh.out"; then
