@@ -516,14 +516,14 @@ std::string StandardCalculator::ComputePercent(const std::string &text)
 {
     if (!ReadDisplayValue(text))
         return {};
-    std::string R;
-    if (!FOperandText.empty()) {
+    // Without a left operand the percentage is 0 and FDisplayValue keeps the
+    // value read.
+    const bool hasOperand = !FOperandText.empty();
+    if (hasOperand) {
         // The product first, then the division, both in Extended.
         FDisplayValue = fp::StoreDouble(fp::Divide(fp::Multiply(FOperand, FDisplayValue), 100));
-        R = NumberToDisplayText(FDisplayValue);
-    } else {
-        R = "0";
     }
+    std::string R = hasOperand ? NumberToDisplayText(FDisplayValue) : std::string("0");
     FHighlightKey = TStdKey::stdPercent;
     RefreshKeyHighlight();
     return R;

@@ -79,11 +79,15 @@ private:
     int FBurst = 0;
 };
 
-void CheckNoInfinityOrNaN(const StdSnapshot &s)
+::testing::AssertionResult NoInfinityOrNaN(const StdSnapshot &s)
 {
-    EXPECT_TRUE(Finite(s.operand) && Finite(s.memory) && Finite(s.displayValue) && Finite(s.repeatOperand));
-    EXPECT_EQ(s.display.find_first_not_of("0123456789,-E"), std::string::npos) << s.display;
-    EXPECT_TRUE(s.memoryText.empty() || s.memoryText == "M") << s.memoryText;
+    if (!(Finite(s.operand) && Finite(s.memory) && Finite(s.displayValue) && Finite(s.repeatOperand)))
+        return ::testing::AssertionFailure() << "a field is not finite";
+    if (s.display.find_first_not_of("0123456789,-E") != std::string::npos)
+        return ::testing::AssertionFailure() << "display \"" << s.display << "\"";
+    if (!s.memoryText.empty() && s.memoryText != "M")
+        return ::testing::AssertionFailure() << "indicator \"" << s.memoryText << "\"";
+    return ::testing::AssertionSuccess();
 }
 
 TEST(StandardRandomKeys, FieldsStayFiniteAndFailingKeysChangeOnlyWhatWasRead)
@@ -103,12 +107,16 @@ TEST(StandardRandomKeys, FieldsStayFiniteAndFailingKeysChangeOnlyWhatWasRead)
             RunGuarded(run.dialogs, [&] { run.calc.ClickKey(key); });
             const StdSnapshot after = run.State();
 
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", key " << step << " "
-                                              << kStdKeys[StdKeyIndex(key)].token << ", before "
-                                              << ::testing::PrintToString(before));
-            CheckNoInfinityOrNaN(after);
+            // Built only when a check fails: the sequences are long.
+            auto where = [&] {
+                return ::testing::Message() << "seed " << seed << ", key " << step << " "
+                                            << kStdKeys[StdKeyIndex(key)].token << ", before "
+                                            << ::testing::PrintToString(before) << ", after "
+                                            << ::testing::PrintToString(after);
+            };
+            EXPECT_TRUE(NoInfinityOrNaN(after)) << where();
 
-            ASSERT_LE(run.dialogs.boxes.size(), boxesBefore + 1) << "one key, at most one box";
+            ASSERT_LE(run.dialogs.boxes.size(), boxesBefore + 1) << where();
             if (run.dialogs.boxes.size() == boxesBefore)
                 continue;
             const TRecordedBox &box = run.dialogs.boxes.back();
@@ -125,18 +133,18 @@ TEST(StandardRandomKeys, FieldsStayFiniteAndFailingKeysChangeOnlyWhatWasRead)
             const std::optional<Double> read = ValueRead(before.display);
             EXPECT_TRUE(SameBits(after.displayValue, before.displayValue) ||
                         (read && SameBits(after.displayValue, *read)))
-                << box.text;
+                << box.text << ", " << where();
             // FRepeatOperand: unchanged, or set by a first "=" to that value.
             const bool firstEqual = key == TStdKey::stdEqual && before.lastKey != TStdKey::stdEqual &&
                                     IsOperatorKey(before.pendingOp);
             EXPECT_TRUE(SameBits(after.repeatOperand, before.repeatOperand) ||
                         (firstEqual && SameBits(after.repeatOperand, after.displayValue)))
-                << box.text;
+                << box.text << ", " << where();
 
             StdSnapshot expected = before;
             expected.displayValue = after.displayValue;
             expected.repeatOperand = after.repeatOperand;
-            ASSERT_EQ(after, expected) << box.text;
+            ASSERT_EQ(after, expected) << box.text << ", " << where();
         }
     }
     // The property above was exercised by both kinds of run-time error.
