@@ -305,10 +305,10 @@ constexpr Extended kExactPowers[] = {
 
 // w * 10^s rounded to nearest from a 128-bit approximation of 10^s, when
 // that approximation decides the rounding: the table entries are truncated,
-// so the exact product lies at most 2^65 units of its last bit above the
-// computed one, and only a remainder in that distance below one half leaves
-// the direction open. Subnormal and overflowing results are left to the
-// exact reader as well.
+// so the exact product lies less than 2^65 units of its last bit above the
+// computed one, and only a remainder that close below one half leaves the
+// direction open; then, and for results beyond the range, the exact reader
+// decides.
 bool ScaleByPowerOfTen(u64 w, std::int64_t s, Extended &result)
 {
     if (w == 0 || s < kMinPower || s > kMaxPower)
@@ -316,40 +316,47 @@ bool ScaleByPowerOfTen(u64 w, std::int64_t s, Extended &result)
     const TPowerOfTen &power = Powers()[static_cast<int>(s)];
     const int zeros = std::countl_zero(w);
     w <<= zeros;
-    // w * P as hi:mid:lo; the value is that times 2^(exponent - zeros).
+    // X = w * P = hi:mid:lo; the value is X * 2^(exponent - zeros).
     const u128 low = u128(w) * static_cast<u64>(power.significand);
     const u128 high = u128(w) * static_cast<u64>(power.significand >> 64);
     const u128 middle = (low >> 64) + static_cast<u64>(high);
-    const u64 lo = static_cast<u64>(low);
-    const u64 mid = static_cast<u64>(middle);
-    const u64 hi = static_cast<u64>(high >> 64) + static_cast<u64>(middle >> 64);
+    const u64 limbs[3] = {static_cast<u64>(low), static_cast<u64>(middle),
+                          static_cast<u64>(high >> 64) + static_cast<u64>(middle >> 64)};
+    // 64 bits of X from bit `at` upwards (bits below 0 and above 191 are 0).
+    auto bits = [&limbs](int at) -> u64 {
+        u64 value = 0;
+        for (int i = 0; i < 3; ++i) {
+            const int offset = i * 64 - at; // where limb i lands
+            if (offset >= 64 || offset <= -64)
+                continue;
+            value |= offset >= 0 ? limbs[i] << offset : limbs[i] >> -offset;
+        }
+        return value;
+    };
 
-    // Keep 64 bits from the top bit (191 or 190); below them lie the
-    // rounding bit and the rest.
-    const int top = (hi >> 63) != 0 ? 1 : 0;
-    u64 significand;
-    u128 rest; // the bits below the significand, left-aligned in 128 bits
-    if (top) {
-        significand = hi;
-        rest = (u128(mid) << 64) | lo;
-    } else {
-        significand = (hi << 1) | (mid >> 63);
-        rest = (((u128(mid) << 64) | lo) << 1);
+    // Keep 64 bits below the top bit, or fewer for a subnormal result.
+    int cut = (limbs[2] >> 63) != 0 ? 128 : 127;
+    std::int64_t binary = power.exponent - zeros + cut; // the kept value's unit
+    constexpr std::int64_t kSubnormalUnit = -16445;
+    if (binary < kSubnormalUnit) {
+        if (kSubnormalUnit - binary > 64)
+            return false; // far below the smallest subnormal
+        cut += static_cast<int>(kSubnormalUnit - binary);
+        binary = kSubnormalUnit;
     }
+    u64 significand = bits(cut);
+    const u128 rest = (u128(bits(cut - 64)) << 64) | bits(cut - 128); // below the cut
     constexpr u128 kHalf = u128(1) << 127;
-    constexpr u128 kError = u128(1) << 67; // 2^65 units, doubled when shifted, with room
+    constexpr u128 kError = u128(1) << 67;
     if (rest <= kHalf && rest + kError >= kHalf)
         return false;
-    // value = significand * 2^binary
-    std::int64_t binary = power.exponent - zeros + 127 + top;
-    if (rest > kHalf) {
-        if (++significand == 0) {
-            significand = u64{1} << 63;
-            ++binary;
-        }
+    if (rest > kHalf && ++significand == 0) {
+        significand = u64{1} << 63;
+        ++binary;
     }
-    const std::int64_t biased = binary + 63 + 16383;
-    if (biased <= 0 || biased >= 0x7FFF)
+    // A significand without its top bit is subnormal (biased exponent 0).
+    const std::int64_t biased = (significand >> 63) != 0 ? binary + 63 + 16383 : 0;
+    if (biased >= 0x7FFF)
         return false;
     unsigned char bytes[sizeof(Extended)] = {};
     const auto signAndExponent = static_cast<std::uint16_t>(biased);

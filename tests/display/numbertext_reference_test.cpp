@@ -1,8 +1,8 @@
 // Randomized checks of both conversions against exact references built on
 // GMP and MPFR, independent of the code under test: the display text of a
 // value from its exact decimal expansion, and the value of a text as MPFR
-// rounds it. VESK_RANDOM_SCALE (default 1) scales the number of cases, e.g.
-// 0.1 for slow instrumented builds.
+// rounds it. VESK_RANDOM_SCALE scales the number of cases (default 1, or 0.2
+// in a sanitizer build).
 #include "display/numbertext.h"
 
 #include "display/checkedfloat.h"
@@ -11,54 +11,60 @@
 #include <gmp.h>
 #include <mpfr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <map>
+#include <memory>
+#include <vector>
 #include <random>
 #include <string>
 
 namespace vesk {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kDefaultScale = 0.2; // instrumented builds look for memory errors, not numbers
+#else
+constexpr double kDefaultScale = 1.0;
+#endif
+
 long Scaled(long count)
 {
     const char *scale = std::getenv("VESK_RANDOM_SCALE");
-    const double factor = scale ? std::atof(scale) : 1.0;
+    const double factor = scale ? std::atof(scale) : kDefaultScale;
     const long scaled = static_cast<long>(static_cast<double>(count) * factor);
     return scaled < 1 ? 1 : scaled;
 }
 
 // Exact reference for the display text ---------------------------------------
 
+// 10^n, computed once per n.
 class TPowersOfTen {
 public:
+    TPowersOfTen() : FPowers(6000) {}
     ~TPowersOfTen()
     {
-        for (auto &entry : FCache)
-            mpz_clear(entry.second);
+        for (std::unique_ptr<__mpz_struct> &power : FPowers) {
+            if (power)
+                mpz_clear(power.get());
+        }
     }
     mpz_srcptr Get(unsigned long n)
     {
-        auto found = FCache.find(n);
-        if (found == FCache.end()) {
-            found = FCache.emplace(n, nullptr).first;
-            mpz_init(found->second);
-            mpz_ui_pow_ui(found->second, 10, n);
+        std::unique_ptr<__mpz_struct> &power = FPowers.at(n);
+        if (!power) {
+            power = std::make_unique<__mpz_struct>();
+            mpz_init(power.get());
+            mpz_ui_pow_ui(power.get(), 10, n);
         }
-        return found->second;
+        return power.get();
     }
 
 private:
-    struct TMpz {
-        TMpz(std::nullptr_t) {}
-        operator mpz_ptr() { return value; }
-        operator mpz_srcptr() const { return value; }
-        mpz_t value;
-    };
-    std::map<unsigned long, TMpz> FCache;
+    std::vector<std::unique_ptr<__mpz_struct>> FPowers;
 };
 
 // The decimal digit string of an exact, non-zero value |v| = num / den rounded to 18
@@ -366,10 +372,15 @@ TEST(NumberTextReference, ExactMidpointsRoundToEven)
         mpfr_set_ld(upper, high, MPFR_RNDN);
         mpfr_add(midpoint, midpoint, upper, MPFR_RNDN); // exact with 80 bits
         mpfr_div_2ui(midpoint, midpoint, 1, MPFR_RNDN);
-        // Every binary fraction is a finite decimal one; 17000 digits hold
-        // any of these exactly.
+        // Every binary fraction is a finite decimal one: with its last bit
+        // worth 2^-f it has f digits after the point, and about
+        // 0,30103 * (binary exponent) in front of it.
+        const long lastBit = mpfr_get_exp(midpoint) - 66;
+        const long front = static_cast<long>(mpfr_get_exp(midpoint) * 0.30103) + 2;
+        const long needed = std::max(2L, front + std::max(0L, -lastBit) + 2);
         mpfr_exp_t exponent10 = 0;
-        char *digits = mpfr_get_str(nullptr, &exponent10, 10, 17000, midpoint, MPFR_RNDN);
+        char *digits = mpfr_get_str(nullptr, &exponent10, 10, static_cast<std::size_t>(needed),
+                                    midpoint, MPFR_RNDN);
         std::string exact = digits;
         mpfr_free_str(digits);
         while (exact.back() == '0')
