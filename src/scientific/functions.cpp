@@ -14,6 +14,7 @@
 #include "display/numbertext.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vesk {
 
@@ -309,14 +310,38 @@ std::string ScientificCalculator::EnterValue(const std::string &text, Extended v
 
 Extended ScientificCalculator::FactorialOf(Extended x)
 {
-    // 1 x 1 x 2 x ... x n, each partial product rounded to Extended. 1754! is
-    // the largest factorial within the range; the product overflows at the
-    // factor 1755, so the loop never runs further than that whatever x is,
-    // and the checked multiplication reports the overflow.
-    Extended product = 1;
-    for (Extended factor = 1; factor <= x; factor += 1)
-        product = fp::Multiply(product, factor);
-    return product;
+    // The product 1 x 2 x ... x n, built from the smallest factor upwards and
+    // rounded once at the end, so that n! is as accurate as the other keys
+    // (rounding every partial product would put the last displayed digit of
+    // some factorials off, 921! for one).
+    //
+    // The running product is (hi + lo) * 2^exponent with hi in [0,5; 1) and
+    // lo its rounding error: fma gives the error of hi * factor exactly, the
+    // factors are integers below 2^11, and nothing here can overflow or
+    // divide by zero. 1754! is the largest factorial within the range; as
+    // soon as the product is beyond it the overflow is reported, so the loop
+    // never runs past the factor 1756 whatever x is, in constant memory.
+    constexpr int kMaxExponent = std::numeric_limits<Extended>::max_exponent; // 16384
+    Extended hi = 1;
+    Extended lo = 0;
+    int exponent = 0;
+    for (Extended factor = 1; factor <= x; factor += 1) {
+        if (exponent > kMaxExponent)
+            throw ERunTimeError(kOverflowMessage);
+        const Extended product = hi * factor;
+        const Extended error = std::fma(hi, factor, -product);
+        const Extended tail = lo * factor + error;
+        hi = product + tail;
+        lo = tail - (hi - product);
+        int shift = 0;
+        hi = std::frexp(hi, &shift);
+        lo = std::ldexp(lo, -shift);
+        exponent += shift;
+    }
+    // hi is the product rounded once; scaling it back in two halves keeps
+    // every factor in range, so only a result beyond the range overflows.
+    const int half = exponent / 2;
+    return fp::Multiply(fp::Multiply(hi, std::ldexp(Extended{1}, half)), std::ldexp(Extended{1}, exponent - half));
 }
 
 } // namespace vesk

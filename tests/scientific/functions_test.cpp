@@ -76,6 +76,8 @@ TEST(FunctionKeys, ResultsAndDomainBoxes)
         {"n! of 5", "5 n!", "120", {}},
         {"n! of 20", "20 n!", "2,43290200817664E18", {}},
         {"n! of 1754, the largest in range", "1754 n!", "1,97926189010501E4930", {}},
+        // Rounded once: with every partial product rounded the last digit is 3.
+        {"n! of 921", "921 n!", "9,53148619587054E2331", {}},
         {"n! of 2,5 is refused", "2 , 5 n!", "", {"Error: Enter integer!"}},
         {"n! checks the sign first", "2 , 5 +/- n!", "", {kNegative}},
         {"e", "e", "2,71828182845905", {}},
