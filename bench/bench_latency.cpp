@@ -155,11 +155,11 @@ void BM_TypedKeyToDisplay(benchmark::State &state)
 }
 BENCHMARK(BM_TypedKeyToDisplay)->ArgName("painted")->Arg(0)->Arg(1);
 
-void BM_BareWindowKeyToLabel(benchmark::State &state)
+void BM_TypedKeyToDisplayBaseline(benchmark::State &state)
 {
     TypeKeys(state, Windows->bare.get(), DisplayOf(Windows->bare.get()), state.range(0) != 0);
 }
-BENCHMARK(BM_BareWindowKeyToLabel)->ArgName("painted")->Arg(0)->Arg(1);
+BENCHMARK(BM_TypedKeyToDisplayBaseline)->ArgName("painted")->Arg(0)->Arg(1);
 
 void BM_ClickToDisplay(benchmark::State &state)
 {
