@@ -80,7 +80,7 @@ private:
             limb = static_cast<u64>(product);
             carry = static_cast<u64>(product >> 64);
         }
-        // carry is 4..9: shift it in from the top.
+        // The carry is 5 to 9: shift it in from the top.
         const int shift = 64 - std::countl_zero(carry);
         for (int i = 0; i < 3; ++i)
             limbs[i] = (limbs[i] >> shift) | (limbs[i + 1] << (64 - shift));
