@@ -473,8 +473,7 @@ bool TScientificForm::IsModeControl(const QObject *object) const
 
 // Each typed character reaches the keyboard map once: through the focused
 // mode control's filter when one of them holds the focus, otherwise through
-// the window. A character the control does not use travels on to its parents
-// and so to this window, which then leaves it alone.
+// the window's own key event.
 void TScientificForm::FormKeyPress(const QKeyEvent *event)
 {
     // Alt+letter produces no typed character, as in a menu bar's accelerator.
@@ -493,17 +492,35 @@ void TScientificForm::FormKeyPress(const QKeyEvent *event)
 
 bool TScientificForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && IsModeControl(watched))
-        FormKeyPress(static_cast<QKeyEvent *>(event));
-    return QMainWindow::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress || !IsModeControl(watched))
+        return QMainWindow::eventFilter(watched, event);
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    FormKeyPress(keyEvent);
+    switch (keyEvent->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Escape:
+        // The control's own keys: Space toggles or selects it, the others
+        // move the focus.
+        return false;
+    default:
+        // A character has reached the map; it must not travel on to the
+        // window, which would hand it to the map a second time. (Asking
+        // which control has the focus is no help: a box shown meanwhile
+        // has moved it.)
+        return !keyEvent->text().isEmpty() || keyEvent->key() == Qt::Key_Return
+               || keyEvent->key() == Qt::Key_Enter;
+    }
 }
 
 void TScientificForm::keyPressEvent(QKeyEvent *event)
 {
-    if (IsModeControl(QApplication::focusWidget())) {
-        event->ignore();
-        return;
-    }
     FormKeyPress(event);
     event->accept();
 }

@@ -1,0 +1,119 @@
+// Helpers of the scientific window's and the application's widget tests:
+// finding controls by their designed names, activating a window and typing
+// keys through Qt's own key handling (so menu shortcuts come first).
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QVariant>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+
+namespace vesk::testing {
+
+template <class T>
+T *Find(const QObject *root, const char *name)
+{
+    T *child = root->findChild<T *>(QString::fromLatin1(name));
+    if (!child)
+        ADD_FAILURE() << "no control named " << name;
+    return child;
+}
+
+// Shows a window and makes it the active one, as a person's click would.
+inline bool Activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// One key press and release as the platform delivers it to the active
+// window: shortcut handling first, then the focused control or the window.
+inline void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    window->windowHandle()->requestActivate();
+    QTest::sendKeyEvent(QTest::Click, window->windowHandle(), key, text, modifiers, 1);
+}
+
+// Types one character as a person with a US keyboard would: capitals with
+// Shift, "c" with Caps Lock on and Shift (the plain C key is a shortcut).
+inline void TypeChar(QWidget *window, char c)
+{
+    const auto uc = static_cast<unsigned char>(c);
+    if (c == '\r') {
+        PressKey(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    } else if (c == '\b') {
+        PressKey(window, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    } else if (std::isalpha(uc)) {
+        const auto key = static_cast<Qt::Key>(Qt::Key_A + (std::toupper(uc) - 'A'));
+        const bool shift = std::isupper(uc) || c == 'c';
+        PressKey(window, key, shift ? Qt::ShiftModifier : Qt::NoModifier, QString(QChar::fromLatin1(c)));
+    } else {
+        const bool shift = QStringLiteral("!@#$%^&*()_+{}|:\"<>?~").contains(QChar::fromLatin1(c));
+        PressKey(window, static_cast<Qt::Key>(uc), shift ? Qt::ShiftModifier : Qt::NoModifier,
+                 QString(QChar::fromLatin1(c)));
+    }
+}
+
+inline void TypeText(QWidget *window, const char *text)
+{
+    for (; *text; ++text)
+        TypeChar(window, *text);
+}
+
+// Answers every modal window shown while it lives (inside the window's exec
+// loop) with answer, which is expected to close it, and counts them. A
+// window left open for two seconds is closed with a failure, so a fault
+// fails the test instead of hanging it.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<void(QWidget *)> answer)
+        : FAnswer(std::move(answer))
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, &FTimer, [this] { Poll(); });
+        FTimer.start(10);
+    }
+    int Count() const { return FCount; }
+
+private:
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (!modal->property("vesk_answered").toBool()) {
+            modal->setProperty("vesk_answered", true);
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                QObject::connect(dialog, &QDialog::finished, dialog,
+                                 [dialog] { dialog->setProperty("vesk_answered", QVariant()); },
+                                 Qt::SingleShotConnection);
+            ++FCount;
+            FStuckTicks = 0;
+            FAnswer(modal);
+        } else if (++FStuckTicks > 200) {
+            ADD_FAILURE() << "a modal window was not answered";
+            FStuckTicks = 0;
+            modal->close();
+        }
+    }
+
+    std::function<void(QWidget *)> FAnswer;
+    QTimer FTimer;
+    int FCount = 0;
+    int FStuckTicks = 0;
+};
+
+} // namespace vesk::testing
