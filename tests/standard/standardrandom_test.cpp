@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,8 +21,6 @@ namespace vesk::testing {
 namespace {
 
 bool Finite(Double x) { return std::isfinite(x); }
-
-bool SameBits(Double a, Double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 bool IsOperatorKey(TStdKey key)
 {
@@ -43,40 +41,51 @@ std::optional<Double> ValueRead(const std::string &text)
     }
 }
 
+// Keys come in small phrases, so that the numbers grow out of the Double
+// range often enough: a number of 1 to 330 digits (sometimes with a comma), a
+// run of X or "=", or any single key of the table.
 class KeyPicker {
 public:
     explicit KeyPicker(std::uint32_t seed) : FRandom(seed) {}
 
     TStdKey Next()
     {
-        // A burst of digits now and then builds numbers long enough to leave
-        // the Double range, so the overflow paths are reached.
-        if (FBurst > 0) {
-            --FBurst;
-            return Pick(10) == 0 ? TStdKey::std9 : TStdKey::std0;
-        }
-        const int roll = Pick(100);
-        if (roll < 2) {
-            FBurst = 10 + Pick(350);
-            return TStdKey::std1;
-        }
-        if (roll < 40) // digits and zero
-            return static_cast<TStdKey>(StdKeyIndex(TStdKey::std1) + Pick(10));
-        if (roll < 41)
-            return TStdKey::stdClear;
-        // Any key of the table but Clear, equally likely.
-        TStdKey key;
-        do
-            key = static_cast<TStdKey>(Pick(kStdKeyCount));
-        while (key == TStdKey::stdClear);
+        if (FQueue.empty())
+            NextPhrase();
+        const TStdKey key = FQueue.front();
+        FQueue.pop_front();
         return key;
     }
 
 private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
 
+    static TStdKey Digit(int d) { return d == 0 ? TStdKey::std0 : static_cast<TStdKey>(StdKeyIndex(TStdKey::std1) + d - 1); }
+
+    void NextPhrase()
+    {
+        const int roll = Pick(100);
+        if (roll < 25) {
+            const int size = Pick(100);
+            const int length = size < 60 ? 1 + Pick(6) : size < 85 ? 7 + Pick(34) : 150 + Pick(181);
+            const int comma = Pick(5) == 0 ? Pick(length) + 1 : -1;
+            FQueue.push_back(Digit(1 + Pick(9)));
+            for (int i = 1; i < length; ++i) {
+                if (i == comma)
+                    FQueue.push_back(TStdKey::stdComa);
+                FQueue.push_back(Digit(Pick(10)));
+            }
+        } else if (roll < 45) {
+            const TStdKey key = Pick(2) == 0 ? TStdKey::stdMultiply : TStdKey::stdEqual;
+            for (int n = 1 + Pick(4); n > 0; --n)
+                FQueue.push_back(key);
+        } else {
+            FQueue.push_back(static_cast<TStdKey>(Pick(kStdKeyCount)));
+        }
+    }
+
     std::mt19937 FRandom;
-    int FBurst = 0;
+    std::deque<TStdKey> FQueue;
 };
 
 ::testing::AssertionResult NoInfinityOrNaN(const StdSnapshot &s)
@@ -94,7 +103,7 @@ TEST(StandardRandomKeys, FieldsStayFiniteAndFailingKeysChangeOnlyWhatWasRead)
 {
     constexpr int kSequences = 40;
     constexpr int kKeysPerSequence = 1500;
-    int overflows = 0, conversions = 0, ownBoxes = 0;
+    int resultOverflows = 0, readFailures = 0, ownBoxes = 0;
 
     for (std::uint32_t seed = 1; seed <= kSequences; ++seed) {
         StdRun run;
@@ -124,32 +133,30 @@ TEST(StandardRandomKeys, FieldsStayFiniteAndFailingKeysChangeOnlyWhatWasRead)
                 ++ownBoxes;
                 continue;
             }
-            if (box.text == "Floating point overflow.")
-                ++overflows;
-            else
-                ++conversions;
-
-            // FDisplayValue: unchanged, or the value the display denotes.
+            // When the display could be read, the key failed after reading it:
+            // FDisplayValue holds that value and a first "=" has already
+            // remembered it as its repeat operand. When it could not be read,
+            // the key failed at the reading and nothing at all has changed.
             const std::optional<Double> read = ValueRead(before.display);
-            EXPECT_TRUE(SameBits(after.displayValue, before.displayValue) ||
-                        (read && SameBits(after.displayValue, *read)))
-                << box.text << ", " << where();
-            // FRepeatOperand: unchanged, or set by a first "=" to that value.
-            const bool firstEqual = key == TStdKey::stdEqual && before.lastKey != TStdKey::stdEqual &&
-                                    IsOperatorKey(before.pendingOp);
-            EXPECT_TRUE(SameBits(after.repeatOperand, before.repeatOperand) ||
-                        (firstEqual && SameBits(after.repeatOperand, after.displayValue)))
-                << box.text << ", " << where();
-
             StdSnapshot expected = before;
-            expected.displayValue = after.displayValue;
-            expected.repeatOperand = after.repeatOperand;
+            if (read) {
+                ++resultOverflows;
+                EXPECT_EQ(box.text, "Floating point overflow.") << where();
+                expected.displayValue = *read;
+                const bool firstEqual = key == TStdKey::stdEqual && before.lastKey != TStdKey::stdEqual &&
+                                        IsOperatorKey(before.pendingOp);
+                if (firstEqual)
+                    expected.repeatOperand = *read;
+            } else {
+                ++readFailures;
+            }
             ASSERT_EQ(after, expected) << box.text << ", " << where();
         }
     }
-    // The property above was exercised by both kinds of run-time error.
-    EXPECT_GT(overflows, 0);
-    EXPECT_GT(conversions, 0);
+    // The property above was exercised both by results that overflow after
+    // the display was read and by display texts that cannot be read.
+    EXPECT_GT(resultOverflows, 0);
+    EXPECT_GT(readFailures, 0);
     EXPECT_GT(ownBoxes, 0);
 }
 
