@@ -20,6 +20,21 @@ using vesk::fuzz::Fail;
 
 namespace {
 
+// The general format: at most 15 significant digits, no trailing zero after
+// the comma and no comma without fraction digits.
+void CheckFormat(const std::string &text)
+{
+    const std::string mantissa = text.substr(0, text.find('E'));
+    std::string digits;
+    for (char c : mantissa)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    Check(first == std::string::npos || digits.size() - first <= 15, "more than 15 significant digits", text);
+    if (mantissa.find(',') != std::string::npos)
+        Check(mantissa.back() != '0' && mantissa.back() != ',', "trailing zero or comma", text);
+}
+
 // Writes value and reads the text back: the text must read without error and
 // give a number that writes as the same text. A subnormal number keeps fewer
 // digits than the text shows, so there only the reading is checked.
@@ -33,6 +48,7 @@ void CheckRoundTrip(Extended value)
     }
     Check(!text.empty(), "NumberToDisplayText gave an empty text");
     CheckDisplayText(text, "NumberToDisplayText wrote a stray character");
+    CheckFormat(text);
     Extended back = 0;
     try {
         back = DisplayTextToNumber(text);
