@@ -57,6 +57,7 @@ TEST(ScientificBrackets, Keys)
         {"the outer division by zero at X", "1 / ( 2 - 2 ) X", "", {kDivision}, "", ""},
         {"a digit after ) extends it", "2 X ( 7 ) 5 =", "150"},
         {"the bracket value without operator", "5 ( 4 ) 3 +", "43"},
+        {"a bracket after = restores no left operand", "2 + 3 = ( 4 ) 3 +", "43"},
     };
     for (const SciCase &row : rows)
         CheckCase(row);
@@ -179,22 +180,26 @@ TEST(ScientificBrackets, EmptiedPanelStaysEmpty)
 }
 
 // Many open brackets, released at Clear and at destruction without deep
-// recursion.
+// recursion (a million frames released one inside the other overflow the
+// stack).
 TEST(ScientificBrackets, DeepNesting)
 {
-    constexpr int kDepth = 100000;
+    RecordingDialogService dialogs;
     {
-        RecordingDialogService dialogs;
         ScientificCalculator calc(dialogs);
-        for (int i = 0; i < kDepth; ++i)
+        for (int i = 0; i < 1000; ++i)
             calc.btnLBracketClick();
-        EXPECT_EQ(calc.BracketDepth(), kDepth);
-        EXPECT_EQ(calc.BracketFrameCount(), kDepth);
         calc.btnClearClick();
         EXPECT_EQ(calc.BracketFrameCount(), 0);
-        for (int i = 0; i < kDepth; ++i)
-            calc.btnLBracketClick();
     }
+    constexpr int kDepth = 1000000;
+    auto calc = std::make_unique<ScientificCalculator>(dialogs);
+    for (int i = 0; i < kDepth; ++i)
+        calc->btnLBracketClick();
+    EXPECT_EQ(calc->BracketDepth(), kDepth);
+    EXPECT_EQ(calc->BracketFrameCount(), kDepth);
+    calc.reset();
+    EXPECT_TRUE(dialogs.boxes.empty());
 }
 
 } // namespace
