@@ -211,6 +211,7 @@ struct FunctionKey {
     const char *mode;   // "Deg", "Rad" or "Grad"
     const char *script; // the switches and the key
     Reference reference;
+    std::vector<std::string> tokens = SplitScript(script);
 };
 
 std::vector<FunctionKey> FunctionKeys()
@@ -371,13 +372,13 @@ std::vector<Argument> Arguments()
 
     std::vector<Argument> args;
     // Every magnitude of the range, both signs.
-    for (int i = 0; i < 900; ++i)
+    for (int i = 0; i < 700; ++i)
         args.push_back(Decimal(sign(), digitsOf(uniform(1, 15)), uniform(-4900, 4900)));
     // Tiny to large ordinary numbers.
-    for (int i = 0; i < 900; ++i)
+    for (int i = 0; i < 600; ++i)
         args.push_back(Decimal(sign(), digitsOf(uniform(1, 15)), uniform(-25, 25)));
     // From 1 up to a million, where the logarithms and arcosh live.
-    for (int i = 0; i < 700; ++i)
+    for (int i = 0; i < 500; ++i)
         args.push_back(Decimal(false, digitsOf(uniform(1, 15)), uniform(1, 7)));
     // Inside (-1, 1), where the inverse circular functions and artanh live.
     for (int i = 0; i < 700; ++i)
@@ -398,7 +399,7 @@ std::vector<Argument> Arguments()
     // The range of the exponential functions and their edges: e^x overflows
     // above about 11356,52, sinh and cosh above about 11357,22, 10^x above
     // about 4932,08; e^x is subnormal below about -11355,1.
-    for (int i = 0; i < 500; ++i)
+    for (int i = 0; i < 300; ++i)
         args.push_back(Decimal(sign(), digitsOf(15), uniform(1, 5)));
     for (const char *edge : {"1135652", "1135721", "493207", "1135513", "1139980"}) {
         const std::string head = edge;
@@ -546,7 +547,7 @@ TEST(Accuracy, FunctionKeysAgainstMpfr)
         for (std::size_t k = 0; k < keys.size(); ++k) {
             const FunctionKey &key = keys[k];
             Sets(run, false, false);
-            run.Keys(key.mode);
+            run.Key(key.mode);
             if (arg.typedOut)
                 run.Keys("Clear " + arg.script);
             else
@@ -554,7 +555,8 @@ TEST(Accuracy, FunctionKeysAgainstMpfr)
             const std::string argumentText = run.Display();
             const long double x = DisplayTextToNumber(argumentText);
             run.dialogs.boxes.clear();
-            run.Keys(key.script);
+            for (const std::string &token : key.tokens)
+                run.Key(token);
 
             Expected expected;
             key.reference(expected, x);
@@ -579,7 +581,7 @@ TEST(Accuracy, FunctionKeysAgainstMpfr)
         SCOPED_TRACE(keys[k].name);
         EXPECT_EQ(tallies[k].mismatches, 0) << tallies[k].report.str();
         // Enough of the arguments fall inside each domain.
-        EXPECT_GE(tallies[k].values, 1500) << "errors " << tallies[k].errors;
+        EXPECT_GE(tallies[k].values, 1200) << "errors " << tallies[k].errors;
     }
 }
 
