@@ -76,10 +76,10 @@ void ScientificCalculator::InitKeyTableAndState()
     FAddValue = 0;
     FAddOp = skNone;
 
-    // The window as designed: scientific view, every key enabled but Prev,
-    // the quadratic-equation controls hidden, no caption red (no refresh runs).
+    // The window as designed: scientific view, every key enabled (Prev is only
+    // hidden; entering the quadratic-equation view disables it), the
+    // quadratic-equation controls hidden, no caption red (no refresh runs).
     FButtonEnabled.fill(true);
-    FButtonEnabled[kPrevKeyIndex] = false;
     FButtonRed.fill(false);
     FBracketPanelEnabled = true;
     FModeControlsEnabled = true;

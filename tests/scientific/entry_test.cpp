@@ -130,7 +130,7 @@ TEST(ScientificEntry, InitialState)
         EXPECT_TRUE(calc.ButtonEnabled(i));
     }
     EXPECT_TRUE(calc.ButtonEnabled(kNextKeyIndex));
-    EXPECT_FALSE(calc.ButtonEnabled(kPrevKeyIndex));
+    EXPECT_TRUE(calc.ButtonEnabled(kPrevKeyIndex)); // hidden, not disabled
     EXPECT_EQ(run.RedKeys(), "");
     EXPECT_EQ(calc.DisplayText(), "");
     EXPECT_EQ(calc.BracketText(), "");
