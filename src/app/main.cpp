@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
     // run-time error box. Only the application name is set: a display name
     // would be appended to every window title.
     QApplication::setApplicationName(QString::fromUtf8(vesk::kApplicationTitle));
+    // Lets the desktop find the program's entry and icon (data/).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VeskCalculator2"));
     vesk::fp::ResetEnvironment();
 
     vesk::QtDialogService dialogs;
