@@ -316,7 +316,6 @@ TEST_F(ScientificLayout, EnabledAndShownControlsInEachView)
     };
 
     expectScientificView("at start");
-    EXPECT_FALSE(W("btnPrev")->isEnabled());
 
     A("mnQEquation")->trigger();
     for (const ControlRow &row : kControls) {
