@@ -4,13 +4,12 @@
 // instead. Used by main().
 #pragma once
 
+#include "app/aboutbox.h"
 #include "display/dialogs.h"
 
 #include <QPointer>
 
 namespace vesk {
-
-class TAboutBox;
 
 class QtDialogService final : public IDialogService {
 public:
