@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace vesk {
 
@@ -272,7 +273,6 @@ void TScientificForm::CreateControls()
     w.cbHyp->setGeometry(56, 16, 49, 20);
     w.cbHyp->setToolTip(QStringLiteral("Sets the hyperbolic function for sin, cos, tan. (Keyboard = h)"));
 
-    // The quadratic-equation keys (built with the table's keys below).
     // The angle-mode frame; the radio buttons lie over it as children of the
     // window, created after it so they are drawn on top.
     w.rgDRG = new QGroupBox(client);
