@@ -8,6 +8,7 @@
 #include "display/dialogs.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +19,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromUtf8(vesk::kApplicationTitle));
     // Lets the desktop find the program's entry and icon (data/).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VeskCalculator2"));
+    // The program's icon for the title bar and the task bar. The sizes are
+    // only named here; the window system asks for the pixels when it shows
+    // the window. (The SVG source is not used: Qt's SVG plugin is optional.)
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/org.example.VeskCalculator2.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     vesk::fp::ResetEnvironment();
 
     vesk::QtDialogService dialogs;
