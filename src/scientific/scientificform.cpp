@@ -1,10 +1,12 @@
 #include "scientific/scientificform.h"
 
+#include "app/accessibility.h"
 #include "scientific/keytable.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <array>
 #include <cstdint>
@@ -125,6 +128,8 @@ public:
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(1);
         setContentsMargins(1, 1, 1, 1);
+        // Numbers only: no scan for rich text on every change.
+        setTextFormat(Qt::PlainText);
     }
 
 protected:
@@ -185,6 +190,17 @@ struct TScientificForm::Widgets {
     TMirror mirror;
 };
 
+namespace {
+
+// A control's name and hint for screen readers.
+void Describe(QWidget *control, const QString &name)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(control->toolTip());
+}
+
+} // namespace
+
 TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
@@ -200,6 +216,12 @@ TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     // The client area is fixed; the window takes its size from it and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kDesignedLeft, kDesignedTop);
+    // Ctrl+C copies the display; C alone stays View > Scientific and Shift+C
+    // stays MS.
+    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
+    copy->setObjectName(QStringLiteral("scCopy"));
+    copy->setContext(Qt::WindowShortcut);
+    connect(copy, &QShortcut::activated, this, &TScientificForm::CopyDisplay);
     Refresh();
 }
 
@@ -246,12 +268,14 @@ void TScientificForm::CreateControls()
     w.lbQENav = new QLabel(QStringLiteral("Input Value"), client);
     named(w.lbQENav, "lbQENav");
     w.lbQENav->setGeometry(24, 16, 88, 19);
+    w.lbQENav->setTextFormat(Qt::PlainText);
     w.lbQENav->hide();
 
     w.lbQEValue = new QLabel(QStringLiteral("A:"), client);
     named(w.lbQEValue, "lbQEValue");
     w.lbQEValue->setGeometry(145, 16, 22, 24);
     w.lbQEValue->setFont(ArialBold(21));
+    w.lbQEValue->setTextFormat(Qt::PlainText);
     {
         QPalette palette = w.lbQEValue->palette();
         palette.setColor(QPalette::WindowText, kBlack);
@@ -302,7 +326,12 @@ void TScientificForm::CreateControls()
     for (QAbstractButton *control : modeControls) {
         control->setStyle(ModeControlStyle());
         control->installEventFilter(this);
+        Describe(control, control->text());
     }
+    // The mode controls are the window's only focusable controls: Tab moves
+    // among them in reading order.
+    for (int i = 0; i + 1 < 5; ++i)
+        QWidget::setTabOrder(modeControls[i], modeControls[i + 1]);
     w.modeBlack = CaptionPalette(w.cbInv->palette(), QPalette::WindowText, kBlack);
     w.modeBlue = CaptionPalette(w.cbInv->palette(), QPalette::WindowText, kBlue);
 
@@ -319,6 +348,10 @@ void TScientificForm::CreateControls()
         panel->setAlignment(Qt::AlignCenter);
         panel->setPalette(CaptionPalette(panel->palette(), QPalette::WindowText, kAqua));
     }
+    InstallPanelAccessibility();
+    Describe(w.pnDisplay, QStringLiteral("Display"));
+    Describe(w.pnDisM, QStringLiteral("Memory indicator"));
+    Describe(w.pnDisBr, QStringLiteral("Bracket indicator"));
 
     // The keys: the 40 of the table, then btnPrev and btnNext.
     auto makeKey = [&](const TSciKeyInfo &info, int index) {
@@ -329,6 +362,7 @@ void TScientificForm::CreateControls()
         key->setObjectName(QString::fromLatin1(info.name.data(), qsizetype(info.name.size())));
         key->setGeometry(info.left, info.top, info.width, info.height);
         key->setToolTip(QString::fromLatin1(info.hint.data(), qsizetype(info.hint.size())));
+        Describe(key, SpokenKeyName(info.name));
         key->setFocusPolicy(Qt::NoFocus);
         key->setAutoDefault(false);
         connect(key, &QPushButton::clicked, this, [this, index] { KeyClick(index); });
@@ -437,6 +471,14 @@ void TScientificForm::mnAboutClick()
     Handle([&] { FDialogs.ShowAbout(); });
 }
 
+// The display text exactly as shown; an empty display leaves the clipboard alone.
+void TScientificForm::CopyDisplay()
+{
+    const QString shown = FWidgets->pnDisplay->text();
+    if (!shown.isEmpty())
+        QGuiApplication::clipboard()->setText(shown);
+}
+
 // The mode controls: Qt has already toggled or selected the control; the core
 // decides the state and Refresh puts the control back in line with it.
 void TScientificForm::cbInvClick()
@@ -531,11 +573,16 @@ void TScientificForm::Refresh()
     TMirror &m = w.mirror;
     const ScientificCalculator &core = FCore;
 
-    auto setText = [](QLabel *label, std::string &mirrored, const std::string &text, bool force) {
+    auto setText = [&w](QLabel *label, std::string &mirrored, const std::string &text, bool force) {
         if (!force && mirrored == text)
             return false;
         mirrored = text;
-        label->setText(QString::fromStdString(text));
+        // The panels tell a listening screen reader; the labels' own name
+        // change does that for them.
+        if (label == w.lbQEValue || label == w.lbQENav)
+            label->setText(QString::fromStdString(text));
+        else
+            SetPanelText(label, QString::fromStdString(text));
         return true;
     };
     const bool force = !m.textsSet;

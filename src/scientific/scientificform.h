@@ -50,6 +50,7 @@ private:
     void mnScientificClick();
     void mnQEquationClick();
     void mnAboutClick();
+    void CopyDisplay(); // Ctrl+C
     void cbInvClick();
     void cbHypClick();
     void rbDegreesClick();

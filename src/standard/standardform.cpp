@@ -1,10 +1,12 @@
 #include "standard/standardform.h"
 
+#include "app/accessibility.h"
 #include "display/dialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -178,6 +181,12 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     }
 
     w.pnDisM = makePanel("pnDisM", 8, 48, 49, 33, "Displays an M whenever a number is stored in memory. ");
+    // Names and hints for screen readers; the panels expose their text.
+    InstallPanelAccessibility();
+    w.pnDisplay->setAccessibleName(QStringLiteral("Display"));
+    w.pnDisplay->setAccessibleDescription(w.pnDisplay->toolTip());
+    w.pnDisM->setAccessibleName(QStringLiteral("Memory indicator"));
+    w.pnDisM->setAccessibleDescription(w.pnDisM->toolTip());
     w.pnDisM->setAlignment(Qt::AlignCenter);
     {
         QPalette palette = w.pnDisM->palette();
@@ -191,6 +200,8 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
         button->setText(FromStd(info.caption));
         button->setGeometry(info.left, info.top, info.width, info.height);
         button->setToolTip(FromStd(info.hint));
+        button->setAccessibleName(SpokenKeyName(info.name));
+        button->setAccessibleDescription(button->toolTip());
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         SetCaptionColour(button, kCaptionBlack);
@@ -205,6 +216,17 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     // The client area is fixed, so the window is too.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kDesignedLeft, kDesignedTop);
+
+    // Ctrl+C copies the display text as shown; an empty display copies
+    // nothing. C alone stays View > Scientific and Shift+C stays MS.
+    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
+    copy->setObjectName(QStringLiteral("scCopy"));
+    copy->setContext(Qt::WindowShortcut);
+    connect(copy, &QShortcut::activated, this, [this] {
+        const QString shown = FWidgets->pnDisplay->text();
+        if (!shown.isEmpty())
+            QGuiApplication::clipboard()->setText(shown);
+    });
     Refresh();
 }
 
@@ -218,11 +240,11 @@ void TStandardForm::Refresh()
     Widgets &w = *FWidgets;
     if (FCore.DisplayText() != w.shownDisplay) {
         w.shownDisplay = FCore.DisplayText();
-        w.pnDisplay->setText(FromStd(w.shownDisplay));
+        SetPanelText(w.pnDisplay, FromStd(w.shownDisplay));
     }
     if (FCore.MemoryText() != w.shownMemory) {
         w.shownMemory = FCore.MemoryText();
-        w.pnDisM->setText(FromStd(w.shownMemory));
+        SetPanelText(w.pnDisM, FromStd(w.shownMemory));
     }
     TStdKey highlight = FCore.HighlightKey();
     if (highlight != TStdKey::stdNone && !FCore.KeyRed(highlight))

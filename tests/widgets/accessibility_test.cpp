@@ -1,0 +1,360 @@
+// Accessibility of both calculator windows, read through Qt's accessibility
+// interfaces as a screen reader reads them: the spoken name and the hint of
+// every key, panel and mode control, the panels' text after each change, the
+// menu items' names, and Tab among the mode controls.
+#include "scientific_support.h"
+
+#include "display/dialogs.h"
+#include "scientific/keytable.h"
+#include "scientific/scientificform.h"
+#include "standard/keytable.h"
+#include "standard/standardform.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vesk {
+namespace {
+
+using testing::Find;
+
+QAccessibleInterface *Accessible(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        ADD_FAILURE() << "no accessible interface for " << object->objectName().toStdString();
+    return iface;
+}
+
+std::string Text(QObject *object, QAccessible::Text which)
+{
+    QAccessibleInterface *iface = Accessible(object);
+    return iface ? iface->text(which).toStdString() : std::string();
+}
+
+// The name a screen reader speaks for each key of either window.
+const std::map<std::string, std::string> kSpokenNames = {
+    {"btn0", "0"}, {"btn1", "1"}, {"btn2", "2"}, {"btn3", "3"}, {"btn4", "4"},
+    {"btn5", "5"}, {"btn6", "6"}, {"btn7", "7"}, {"btn8", "8"}, {"btn9", "9"},
+    {"btnAdd", "Plus"}, {"btnPlus", "Plus"}, {"btnSubtract", "Minus"}, {"btnMinus", "Minus"},
+    {"btnMultiply", "Multiply"}, {"btnDivide", "Divide"}, {"btnEqual", "Equals"},
+    {"btnChgSign", "Change sign"}, {"btnComa", "Decimal comma"}, {"btnPercent", "Percent"},
+    {"btn1DivX", "Reciprocal"}, {"btnSqrt", "Square root"}, {"btnMC", "Memory clear"},
+    {"btnMR", "Memory recall"}, {"btnMS", "Memory store"}, {"btnMPlus", "Memory add"},
+    {"btnE", "e"}, {"btnEX", "e to the x"}, {"btnSin", "Sine"}, {"btnCos", "Cosine"},
+    {"btnTan", "Tangent"}, {"btnPi", "Pi"}, {"btnLBracket", "Left bracket"},
+    {"btnRBracket", "Right bracket"}, {"btnXY", "x to the y"}, {"btnX3", "x cubed"},
+    {"btnX2", "x squared"}, {"btnLn", "Natural logarithm"}, {"btnLg", "Common logarithm"},
+    {"btnNFact", "Factorial"}, {"btnBackSpace", "BackSpace"}, {"btnClear", "Clear"},
+    {"btnPrev", "Previous"}, {"btnNext", "Next"},
+};
+
+class Accessibility : public ::testing::Test {
+protected:
+    RecordingDialogService dialogs;
+    TScientificForm scientific{dialogs};
+    TStandardForm standard{dialogs};
+};
+
+// Every key of both windows is a button with its spoken name, unique in its
+// window, and its hint, word for word, as the description.
+TEST_F(Accessibility, EveryKeyHasASpokenNameAndItsHint)
+{
+    struct Window {
+        QWidget *form;
+        int keys;
+    };
+    for (const Window &window : {Window{&scientific, kSciKeyCount + 2}, Window{&standard, kStdKeyCount}}) {
+        SCOPED_TRACE(window.form->objectName().toStdString());
+        const auto keys = window.form->findChildren<QPushButton *>();
+        EXPECT_EQ(keys.size(), window.keys);
+        QSet<QString> names;
+        for (QPushButton *key : keys) {
+            const std::string name = key->objectName().toStdString();
+            SCOPED_TRACE(name);
+            const auto spoken = kSpokenNames.find(name);
+            ASSERT_NE(spoken, kSpokenNames.end()) << "a key without a spoken name";
+            QAccessibleInterface *iface = Accessible(key);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_EQ(iface->role(), QAccessible::Button);
+            EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), spoken->second);
+            EXPECT_EQ(iface->text(QAccessible::Description), key->toolTip());
+            EXPECT_FALSE(key->toolTip().isEmpty());
+            names.insert(iface->text(QAccessible::Name));
+        }
+        EXPECT_EQ(names.size(), keys.size()) << "two keys of one window share a name";
+    }
+    // The descriptions are the designed hints themselves.
+    EXPECT_EQ(Text(Find<QPushButton>(&scientific, "btnSqrt"), QAccessible::Description),
+              "Calculates the square root of the displayed number. (Keyboard = S)");
+    EXPECT_EQ(Text(Find<QPushButton>(&scientific, "btnAdd"), QAccessible::Description), "Adds.  (Keyboard = +)");
+    EXPECT_EQ(Text(Find<QPushButton>(&standard, "btnEqual"), QAccessible::Description),
+              "Performs any operation on the previous two numbers. To repeat the last operation click again. "
+              "(Keyboard = ENTER)");
+}
+
+// The panels are read-only static texts named after their job; the text they
+// show is their value and their text, read afresh after every change.
+TEST_F(Accessibility, PanelsExposeTheTextTheyShow)
+{
+    struct Row {
+        QWidget *form;
+        const char *panel, *name, *hint;
+    };
+    const Row rows[] = {
+        {&scientific, "pnDisplay", "Display",
+         "Displays each number as you enter it and also the result of your calculation. "},
+        {&scientific, "pnDisM", "Memory indicator", "Displays an M whenever a number is stored in memory. "},
+        {&scientific, "pnDisBr", "Bracket indicator", "Shows the number of left brackets."},
+        {&standard, "pnDisplay", "Display",
+         "Displays each number as you enter it and also the result of your calculation. "},
+        {&standard, "pnDisM", "Memory indicator", "Displays an M whenever a number is stored in memory. "},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.form->objectName().toStdString() + " " + row.panel);
+        QAccessibleInterface *iface = Accessible(Find<QLabel>(row.form, row.panel));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::StaticText);
+        EXPECT_TRUE(iface->state().readOnly);
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), row.name);
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), row.hint);
+        EXPECT_EQ(iface->text(QAccessible::Value), "");
+        ASSERT_NE(iface->textInterface(), nullptr);
+        EXPECT_EQ(iface->textInterface()->characterCount(), 0);
+    }
+
+    // Each result, as a screen reader asks for it after the change.
+    auto value = [](QWidget *form, const char *panel) {
+        QAccessibleInterface *iface = Accessible(Find<QLabel>(form, panel));
+        const QString text = iface->textInterface()->text(0, iface->textInterface()->characterCount());
+        EXPECT_EQ(text, iface->text(QAccessible::Value));
+        return text.toStdString();
+    };
+    for (const char *key : {"btn1", "btnComa", "btn5", "btnMS", "btnDivide", "btn4", "btnEqual"})
+        Find<QPushButton>(&scientific, key)->click();
+    EXPECT_EQ(value(&scientific, "pnDisplay"), "0,375");
+    EXPECT_EQ(value(&scientific, "pnDisM"), "M");
+    EXPECT_EQ(Text(Find<QLabel>(&scientific, "pnDisplay"), QAccessible::Name), "Display")
+        << "the name stays while the value changes";
+    Find<QPushButton>(&scientific, "btnChgSign")->click();
+    EXPECT_EQ(value(&scientific, "pnDisplay"), "-0,375");
+    Find<QPushButton>(&scientific, "btnLBracket")->click();
+    EXPECT_NE(value(&scientific, "pnDisBr"), "");
+    EXPECT_EQ(value(&scientific, "pnDisBr"), Find<QLabel>(&scientific, "pnDisBr")->text().toStdString());
+
+    for (const char *key : {"btn9", "btnSqrt", "btnMS"})
+        Find<QPushButton>(&standard, key)->click();
+    EXPECT_EQ(value(&standard, "pnDisplay"), "3");
+    EXPECT_EQ(value(&standard, "pnDisM"), "M");
+    Find<QPushButton>(&standard, "btnClear")->click();
+    EXPECT_EQ(value(&standard, "pnDisplay"), "");
+}
+
+// Inv, Hyp, Deg, Rad and Grad: check boxes and radio buttons with their
+// captions as names and their hints. Tab walks round Inv, Hyp and the
+// selected angle mode and reaches nothing else; the arrow keys move among
+// the angle modes and select them, through the core.
+TEST_F(Accessibility, ModeControlsAreNamedAndReachableWithTab)
+{
+    struct Row {
+        const char *control, *name;
+        QAccessible::Role role;
+        const char *hint;
+    };
+    const Row rows[] = {
+        {"cbInv", "Inv", QAccessible::CheckBox,
+         "Sets the inverse function for sin, cos, tan, x^y, x^3, x^2, ln, lg. (Keyboard = i)"},
+        {"cbHyp", "Hyp", QAccessible::CheckBox, "Sets the hyperbolic function for sin, cos, tan. (Keyboard = h)"},
+        {"rbDegrees", "Deg", QAccessible::RadioButton, "Sets degrees mode. (Keyboard = d)"},
+        {"rbRadians", "Rad", QAccessible::RadioButton, "Sets radians mode. (Keyboard = r)"},
+        {"rbGradients", "Grad", QAccessible::RadioButton, "Sets gradients mode. (Keyboard = g)"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.control);
+        QAccessibleInterface *iface = Accessible(Find<QWidget>(&scientific, row.control));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), row.role);
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), row.name);
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), row.hint);
+    }
+    EXPECT_TRUE(Accessible(Find<QWidget>(&scientific, "rbDegrees"))->state().checked);
+
+    ASSERT_TRUE(testing::Activate(&scientific));
+    auto focused = [&] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {}) {
+        testing::PressKey(&scientific, key, modifiers, text);
+    };
+    Find<QWidget>(&scientific, "cbInv")->setFocus();
+    for (const char *next : {"cbHyp", "rbDegrees", "cbInv", "cbHyp"}) {
+        press(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        EXPECT_EQ(focused(), next);
+    }
+    press(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    press(Qt::Key_Right);
+    EXPECT_EQ(focused(), "rbRadians");
+    EXPECT_EQ(scientific.Core().AngleMode(), TAngleMode::amRadians);
+    press(Qt::Key_Right);
+    EXPECT_EQ(focused(), "rbGradients");
+    EXPECT_EQ(scientific.Core().AngleMode(), TAngleMode::amGrads);
+    EXPECT_TRUE(Accessible(Find<QWidget>(&scientific, "rbGradients"))->state().checked);
+    press(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    EXPECT_EQ(focused(), "cbInv");
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "rbGradients") << "Shift+Tab comes back to the selected mode";
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "cbHyp");
+    // Space toggles the focused check box through the core.
+    press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_TRUE(scientific.Core().HypChecked());
+    EXPECT_TRUE(Accessible(Find<QWidget>(&scientific, "cbHyp"))->state().checked);
+    EXPECT_EQ(Find<QLabel>(&scientific, "pnDisplay")->text(), "") << "Tab, arrows and Space type nothing";
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// Menus and menu items are named by their captions without the access-letter
+// mark.
+TEST_F(Accessibility, MenuItemsAreNamedByTheirCaptions)
+{
+    struct Row {
+        QMainWindow *form;
+        std::vector<std::string> menus;
+        std::vector<std::vector<std::string>> items;
+    };
+    const Row rows[] = {
+        {&scientific, {"File", "View", "Help"}, {{"Exit"}, {"Standard", "Scientific", "Quadratic Equation"}, {"About"}}},
+        {&standard, {"View", "Help"}, {{"Standard", "Scientific"}, {"About"}}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.form->objectName().toStdString());
+        QAccessibleInterface *bar = Accessible(row.form->menuBar());
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->childCount(), int(row.menus.size()));
+        for (int m = 0; m < bar->childCount(); ++m) {
+            EXPECT_EQ(bar->child(m)->role(), QAccessible::MenuItem);
+            EXPECT_EQ(bar->child(m)->text(QAccessible::Name).toStdString(), row.menus[m]);
+        }
+        const auto menus = row.form->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(menus.size(), qsizetype(row.menus.size()));
+        for (int m = 0; m < int(menus.size()); ++m) {
+            QAccessibleInterface *menu = Accessible(menus[m]);
+            ASSERT_NE(menu, nullptr);
+            std::vector<std::string> names;
+            for (int i = 0; i < menu->childCount(); ++i)
+                names.push_back(menu->child(i)->text(QAccessible::Name).toStdString());
+            EXPECT_EQ(names, row.items[m]);
+        }
+    }
+}
+
+// What a screen reader is told: the text updates sent for one panel.
+struct TextUpdate {
+    QString panel, removed, inserted;
+    bool operator==(const TextUpdate &) const = default;
+};
+void PrintTo(const TextUpdate &u, std::ostream *out)
+{
+    *out << u.panel.toStdString() << ": \"" << u.removed.toStdString() << "\" -> \"" << u.inserted.toStdString()
+         << "\"";
+}
+std::vector<TextUpdate> gUpdates;
+
+void RecordUpdate(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::TextUpdated)
+        return;
+    auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+    gUpdates.push_back({event->object()->objectName(), update->textRemoved(), update->textInserted()});
+}
+
+std::vector<TextUpdate> TakeUpdates()
+{
+    return std::exchange(gUpdates, {});
+}
+
+// Runs this test again in a child on a virtual X screen with the AT-SPI bus
+// of a desktop, where Qt's screen reader bridge is active. Skips when the
+// tools for that are missing.
+void RunUnderAScreenReaderBus()
+{
+    const QString launcher = QStandardPaths::findExecutable(
+        QStringLiteral("at-spi-bus-launcher"), {QStringLiteral("/usr/libexec"), QStringLiteral("/usr/lib/at-spi2-core")});
+    const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (launcher.isEmpty() || session.isEmpty() || xvfb.isEmpty())
+        GTEST_SKIP() << "needs dbus-run-session, xvfb-run and at-spi-bus-launcher (at-spi2-core)";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("VESK_SCREEN_READER_CHILD"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const QString script = QStringLiteral("\"$1\" & exec \"$2\" --gtest_filter=AccessibilityEvents.*");
+    child.start(session, {QStringLiteral("--"), xvfb, QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"),
+                          script, QStringLiteral("sh"), launcher, QCoreApplication::applicationFilePath()});
+    ASSERT_TRUE(child.waitForFinished(90000)) << "the child did not finish";
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+// While a screen reader listens, each new text of a panel is announced as a
+// text update of that panel, and an unchanged text is not announced again.
+TEST(AccessibilityEvents, EachNewPanelTextIsAnnounced)
+{
+    if (!qEnvironmentVariableIsSet("VESK_SCREEN_READER_CHILD")) {
+        ASSERT_FALSE(QAccessible::isActive()) << "no screen reader bridge expected on this platform";
+        RunUnderAScreenReaderBus();
+        return;
+    }
+    // The bridge becomes active once it has reached the accessibility bus.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QAccessible::isActive() && waited.elapsed() < 20000)
+        QTest::qWait(50);
+    ASSERT_TRUE(QAccessible::isActive());
+
+    RecordingDialogService dialogs;
+    TScientificForm scientific{dialogs};
+    TStandardForm standard{dialogs};
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordUpdate);
+    TakeUpdates();
+    auto click = [](QWidget *form, std::initializer_list<const char *> keys) {
+        for (const char *key : keys)
+            Find<QPushButton>(form, key)->click();
+        return TakeUpdates();
+    };
+    using U = std::vector<TextUpdate>;
+    EXPECT_EQ(click(&scientific, {"btn1", "btn2"}), (U{{"pnDisplay", "", "1"}, {"pnDisplay", "1", "12"}}));
+    EXPECT_EQ(click(&scientific, {"btnAdd"}), U{}) << "the display still shows 12";
+    EXPECT_EQ(click(&scientific, {"btn3", "btnEqual"}), (U{{"pnDisplay", "12", "3"}, {"pnDisplay", "3", "15"}}));
+    EXPECT_EQ(click(&scientific, {"btnMS"}), (U{{"pnDisM", "", "M"}}));
+    EXPECT_EQ(click(&standard, {"btn9", "btnSqrt"}), (U{{"pnDisplay", "", "9"}, {"pnDisplay", "9", "3"}}));
+    EXPECT_EQ(click(&standard, {"btnMS", "btnClear"}), (U{{"pnDisM", "", "M"}, {"pnDisplay", "3", ""}}));
+    // The announced text is what the panel's interface reads.
+    QAccessibleInterface *display = Accessible(Find<QLabel>(&scientific, "pnDisplay"));
+    EXPECT_EQ(display->text(QAccessible::Value), "15");
+    QAccessible::installUpdateHandler(previous);
+}
+
+} // namespace
+} // namespace vesk
