@@ -70,7 +70,7 @@ protected:
 
         // Four columns and five rows of keys; the last column is the
         // operator column, the bottom right key the equals key.
-        const qreal keyW = 38, keyH = 34, gapX = 10, gapY = 12, left = 29, top = 112;
+        const qreal keyW = 38, keyH = 30, gapX = 10, gapY = 11, left = 29, top = 110;
         for (int row = 0; row < 5; ++row) {
             for (int col = 0; col < 4; ++col) {
                 const QRectF key(left + col * (keyW + gapX), top + row * (keyH + gapY), keyW, keyH);

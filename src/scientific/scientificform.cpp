@@ -141,9 +141,16 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
+        // The single-line border as four one-pixel bands: filled, not
+        // stroked, so no edge falls outside the widget at a fractional
+        // scale factor (1.5 places widgets on half device pixels).
         QPainter painter(this);
-        painter.setPen(QColor(100, 100, 100));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QColor edge(100, 100, 100);
+        const qreal w = width(), h = height();
+        painter.fillRect(QRectF(0, 0, w, 1), edge);
+        painter.fillRect(QRectF(0, h - 1, w, 1), edge);
+        painter.fillRect(QRectF(0, 0, 1, h), edge);
+        painter.fillRect(QRectF(w - 1, 0, 1, h), edge);
     }
 };
 
