@@ -1,6 +1,7 @@
 #include "scientific/scientificform.h"
 
 #include "app/accessibility.h"
+#include "app/formparts.h"
 #include "scientific/keytable.h"
 
 #include <QActionGroup>
@@ -12,8 +13,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -33,31 +32,8 @@ constexpr int kClientHeight = 288;
 constexpr int kDesignedLeft = 270;
 constexpr int kDesignedTop = 245;
 
-const QColor kRed(255, 0, 0);
+// The checked mode control's caption.
 const QColor kBlue(0, 0, 255);
-const QColor kAqua(0, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-
-QFont ArialBold(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
-// A caption colour for the enabled states; a disabled control keeps the
-// style's grey. A key's red caption stays red in every state: the highlight
-// belongs to the key, whether the mouse can reach it or not (the keyboard can).
-QPalette CaptionPalette(QPalette palette, QPalette::ColorRole role, const QColor &colour, bool evenDisabled = false)
-{
-    palette.setColor(QPalette::Active, role, colour);
-    palette.setColor(QPalette::Inactive, role, colour);
-    if (evenDisabled)
-        palette.setColor(QPalette::Disabled, role, colour);
-    return palette;
-}
 
 // The check boxes and radio buttons are designed for a 13-pixel indicator with
 // a 4-pixel gap before the caption; this keeps their captions inside their
@@ -91,68 +67,6 @@ QStyle *ModeControlStyle()
     }
     return style;
 }
-
-// The square-root key: a push button showing a black radical sign drawn as a
-// vector path, so it stays sharp at every scale. The sign is 30 x 30 pixels,
-// centred on the key; a disabled key draws it in the style's disabled grey.
-class TRadicalButton final : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QPushButton::paintEvent(event);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate((width() - 30) / 2, (height() - 30) / 2);
-        QPainterPath radical;
-        radical.moveTo(4, 17);
-        radical.lineTo(8, 15);
-        radical.lineTo(13, 26);
-        radical.lineTo(19, 4);
-        radical.lineTo(28, 4);
-        const QColor colour = isEnabled() ? kBlack : QPalette().color(QPalette::Disabled, QPalette::ButtonText);
-        painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(radical);
-    }
-};
-
-// pnDisplay, pnDisM, pnDisBr: a single-line border around a raised bevel.
-class TPanel final : public QLabel {
-public:
-    explicit TPanel(QWidget *parent)
-        : QLabel(parent)
-    {
-        setFrameStyle(QFrame::Panel | QFrame::Raised);
-        setLineWidth(1);
-        setContentsMargins(1, 1, 1, 1);
-        // Numbers only: no scan for rich text on every change.
-        setTextFormat(Qt::PlainText);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QLabel::resizeEvent(event);
-        setFrameRect(rect().adjusted(1, 1, -1, -1));
-    }
-    void paintEvent(QPaintEvent *event) override
-    {
-        QLabel::paintEvent(event);
-        // The single-line border as four one-pixel bands: filled, not
-        // stroked, so no edge falls outside the widget at a fractional
-        // scale factor (1.5 places widgets on half device pixels).
-        QPainter painter(this);
-        const QColor edge(100, 100, 100);
-        const qreal w = width(), h = height();
-        painter.fillRect(QRectF(0, 0, w, 1), edge);
-        painter.fillRect(QRectF(0, h - 1, w, 1), edge);
-        painter.fillRect(QRectF(0, 0, 1, h), edge);
-        painter.fillRect(QRectF(w - 1, 0, 1, h), edge);
-    }
-};
 
 // What Refresh last copied into the widgets; -1 or an impossible value for
 // "not yet", so the first refresh sets everything.
@@ -196,17 +110,6 @@ struct TScientificForm::Widgets {
     QPalette modeBlack, modeBlue; // WindowText
     TMirror mirror;
 };
-
-namespace {
-
-// A control's name and hint for screen readers.
-void Describe(QWidget *control, const QString &name)
-{
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(control->toolTip());
-}
-
-} // namespace
 
 TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -363,12 +266,10 @@ void TScientificForm::CreateControls()
     // The keys: the 40 of the table, then btnPrev and btnNext.
     auto makeKey = [&](const TSciKeyInfo &info, int index) {
         QPushButton *key = info.key == TSciKey::skSqrt ? new TRadicalButton(client)
-                                                      : new QPushButton(QString::fromLatin1(info.caption.data(),
-                                                                                            qsizetype(info.caption.size())),
-                                                                        client);
-        key->setObjectName(QString::fromLatin1(info.name.data(), qsizetype(info.name.size())));
+                                                      : new QPushButton(FromStd(info.caption), client);
+        key->setObjectName(FromStd(info.name));
         key->setGeometry(info.left, info.top, info.width, info.height);
-        key->setToolTip(QString::fromLatin1(info.hint.data(), qsizetype(info.hint.size())));
+        key->setToolTip(FromStd(info.hint));
         Describe(key, SpokenKeyName(info.name));
         key->setFocusPolicy(Qt::NoFocus);
         key->setAutoDefault(false);

@@ -1,6 +1,7 @@
 #include "standard/standardform.h"
 
 #include "app/accessibility.h"
+#include "app/formparts.h"
 #include "display/dialogs.h"
 
 #include <QAction>
@@ -13,12 +14,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <array>
 
@@ -31,68 +28,11 @@ constexpr int kClientHeight = 247;
 constexpr int kDesignedLeft = 336;
 constexpr int kDesignedTop = 280;
 
-const QColor kCaptionRed(255, 0, 0);
-const QColor kCaptionBlack(0, 0, 0);
-const QColor kIndicatorAqua(0, 255, 255);
-
-QFont ArialBold(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
-QString FromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
+// The standard keys are never disabled; the caption colour holds in every state.
 void SetCaptionColour(QPushButton *button, const QColor &colour)
 {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, colour);
-    button->setPalette(palette);
+    button->setPalette(CaptionPalette(button->palette(), QPalette::ButtonText, colour, true));
 }
-
-// The square-root key shows a black radical sign with its overbar instead of
-// a caption. It is drawn as a path in a 30 x 30 box, so it stays crisp at any
-// scale; the caption colour (the highlight) does not change it.
-class TRadicalButton final : public QPushButton {
-public:
-    explicit TRadicalButton(QWidget *parent) : QPushButton(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QPushButton::paintEvent(event);
-
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        // Whole pixels, so the strokes fall on the pixel grid at scale 1.
-        QPointF origin((width() - 30) / 2, (height() - 30) / 2);
-        if (isDown() || isChecked()) {
-            QStyleOptionButton option;
-            initStyleOption(&option);
-            origin += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                              style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-        }
-        painter.translate(origin);
-
-        QPainterPath radical;
-        radical.moveTo(3, 16);
-        radical.lineTo(7, 14);
-        radical.lineTo(12, 26);
-        radical.lineTo(18, 4);
-        radical.lineTo(28, 4);
-        QPen pen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::ButtonText));
-        pen.setWidthF(2.0);
-        pen.setJoinStyle(Qt::MiterJoin);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        painter.drawPath(radical);
-    }
-};
 
 } // namespace
 
@@ -157,14 +97,10 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     setCentralWidget(client);
 
     auto makePanel = [client](const char *name, int left, int top, int width, int height, const char *hint) {
-        auto *panel = new QLabel(client);
+        auto *panel = new TPanel(client);
         panel->setObjectName(QLatin1String(name));
         panel->setGeometry(left, top, width, height);
         panel->setToolTip(QLatin1String(hint));
-        panel->setTextFormat(Qt::PlainText);
-        panel->setFrameStyle(QFrame::Box | QFrame::Raised);
-        panel->setLineWidth(1);
-        panel->setMidLineWidth(1);
         return panel;
     };
 
@@ -174,25 +110,18 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     w.pnDisplay->setFont(ArialBold(20));
     w.pnDisplay->setAutoFillBackground(true);
     {
-        QPalette palette = w.pnDisplay->palette();
-        palette.setColor(QPalette::Window, QColor(255, 255, 255));
-        palette.setColor(QPalette::WindowText, kCaptionBlack);
+        QPalette palette = CaptionPalette(w.pnDisplay->palette(), QPalette::WindowText, kBlack, true);
+        palette.setColor(QPalette::Window, kWhite);
         w.pnDisplay->setPalette(palette);
     }
 
     w.pnDisM = makePanel("pnDisM", 8, 48, 49, 33, "Displays an M whenever a number is stored in memory. ");
     // Names and hints for screen readers; the panels expose their text.
     InstallPanelAccessibility();
-    w.pnDisplay->setAccessibleName(QStringLiteral("Display"));
-    w.pnDisplay->setAccessibleDescription(w.pnDisplay->toolTip());
-    w.pnDisM->setAccessibleName(QStringLiteral("Memory indicator"));
-    w.pnDisM->setAccessibleDescription(w.pnDisM->toolTip());
+    Describe(w.pnDisplay, QStringLiteral("Display"));
+    Describe(w.pnDisM, QStringLiteral("Memory indicator"));
     w.pnDisM->setAlignment(Qt::AlignCenter);
-    {
-        QPalette palette = w.pnDisM->palette();
-        palette.setColor(QPalette::WindowText, kIndicatorAqua);
-        w.pnDisM->setPalette(palette);
-    }
+    w.pnDisM->setPalette(CaptionPalette(w.pnDisM->palette(), QPalette::WindowText, kAqua, true));
 
     for (const TStdKeyInfo &info : kStdKeys) {
         QPushButton *button = info.key == TStdKey::stdSqrt ? new TRadicalButton(client) : new QPushButton(client);
@@ -200,11 +129,10 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
         button->setText(FromStd(info.caption));
         button->setGeometry(info.left, info.top, info.width, info.height);
         button->setToolTip(FromStd(info.hint));
-        button->setAccessibleName(SpokenKeyName(info.name));
-        button->setAccessibleDescription(button->toolTip());
+        Describe(button, SpokenKeyName(info.name));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
-        SetCaptionColour(button, kCaptionBlack);
+        SetCaptionColour(button, kBlack);
         const TStdKey key = info.key;
         connect(button, &QPushButton::clicked, this, [this, key] {
             RunGuarded(FDialogs, [this, key] { FCore.ClickKey(key); });
@@ -251,9 +179,9 @@ void TStandardForm::Refresh()
         highlight = TStdKey::stdNone;
     if (highlight != w.shownHighlight) {
         if (w.shownHighlight != TStdKey::stdNone)
-            SetCaptionColour(w.keys[StdKeyIndex(w.shownHighlight)], kCaptionBlack);
+            SetCaptionColour(w.keys[StdKeyIndex(w.shownHighlight)], kBlack);
         if (highlight != TStdKey::stdNone)
-            SetCaptionColour(w.keys[StdKeyIndex(highlight)], kCaptionRed);
+            SetCaptionColour(w.keys[StdKeyIndex(highlight)], kRed);
         w.shownHighlight = highlight;
     }
 }

@@ -1,0 +1,68 @@
+// The widget pieces the scientific and the standard window share: the Arial
+// bold window fonts, the caption-colour palettes, the text panels (display,
+// memory and bracket indicator) and the square-root key that draws its radical
+// sign. Used by TScientificForm and TStandardForm, so both windows look and
+// scale alike; Qt only, no calculator state.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+
+#include <string_view>
+
+class QFont;
+
+namespace vesk {
+
+// The windows' colours: a highlighted key's caption, ordinary captions and the
+// display's text, the indicators' text and the display's background.
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kAqua(0, 255, 255);
+inline const QColor kWhite(255, 255, 255);
+
+// The windows' fonts: Arial bold at a size in logical pixels.
+QFont ArialBold(int pixelSize);
+
+// Key-table texts (names, captions, hints) as Qt strings.
+QString FromStd(std::string_view text);
+
+// A caption colour for the enabled states; a disabled control keeps the
+// style's grey unless evenDisabled. A key's red caption stays red in every
+// state: the highlight belongs to the key, whether the mouse can reach it or
+// not (the keyboard can).
+QPalette CaptionPalette(QPalette palette, QPalette::ColorRole role, const QColor &colour, bool evenDisabled = false);
+
+// A control's name for screen readers; its hint is its tool tip.
+void Describe(QWidget *control, const QString &name);
+
+// The square-root key: a push button showing a black radical sign drawn as a
+// vector path, so it stays sharp at every scale. The sign is 30 x 30 pixels,
+// centred on the key on whole pixels and shifted with the pressed key; the
+// caption colour (the highlight) does not change it, and a disabled key draws
+// it in the style's disabled grey.
+class TRadicalButton final : public QPushButton {
+public:
+    explicit TRadicalButton(QWidget *parent) : QPushButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// pnDisplay, pnDisM, pnDisBr: plain text inside a single-line border around a
+// raised bevel. The border is filled as four one-pixel bands rather than
+// stroked, so no edge falls outside the widget at a fractional scale factor
+// (1.5 places widgets on half device pixels).
+class TPanel final : public QLabel {
+public:
+    explicit TPanel(QWidget *parent);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace vesk
