@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -19,13 +20,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromUtf8(vesk::kApplicationTitle));
     // Lets the desktop find the program's entry and icon (data/).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VeskCalculator2"));
-    // The program's icon for the title bar and the task bar. The sizes are
-    // only named here; the window system asks for the pixels when it shows
-    // the window. (The SVG source is not used: Qt's SVG plugin is optional.)
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1/org.example.VeskCalculator2.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
     vesk::fp::ResetEnvironment();
 
     vesk::QtDialogService dialogs;
@@ -34,5 +28,16 @@ int main(int argc, char *argv[])
     QObject::connect(&windows, &vesk::TApplicationWindows::ended, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     windows.Start();
+    // The program's icon for the title bar and the task bar, set once the
+    // event loop runs: reading the pictures would otherwise delay the first
+    // appearance of the window. Only the sizes a title bar or task bar uses
+    // are given; launchers take larger ones from the installed icon theme.
+    // (The SVG source is not used: Qt's SVG plugin is optional.)
+    QTimer::singleShot(0, &app, [] {
+        QIcon icon;
+        for (int size : {16, 32, 48, 64})
+            icon.addFile(QStringLiteral(":/icons/%1/org.example.VeskCalculator2.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    });
     return QApplication::exec();
 }
