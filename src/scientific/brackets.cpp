@@ -136,20 +136,9 @@ std::string ScientificCalculator::DoRightBracket(const std::string &text, bool i
     }
 
     FDisplayValue = DisplayTextToNumber(text);
-    TStepEnd end = TStepEnd::seKeepText;
-    if (FLastKey == skEqual || FLastKey == skAdd || FLastKey == skSubtract) {
-        // keep the text
-    } else if (FLastKey == skMultiply || FLastKey == skDivide) {
-        FoldAddLevel();
-        end = TStepEnd::seShowValue;
-    } else if (FLastKey == skXY) {
-        if (!FoldMulLevel())
-            return {};
-        FoldAddLevel();
-        end = TStepEnd::seShowValue;
-    } else {
-        end = FinishCurrentOp(inv);
-    }
+    // A ")" right after an inner ")" performs the operation that one brought
+    // back, as the current operation.
+    const TStepEnd end = FinishLevel(inv);
     if (end == TStepEnd::seStopped)
         return {};
     std::string result = StepResult(end, text);

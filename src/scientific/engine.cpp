@@ -370,28 +370,34 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
     return result;
 }
 
+// Finishes the current bracket level by the last key, for = and ")": after =
+// or a dangling + or - the text stands (nothing is repeated, the operator is
+// dropped); after a replaced X, / or x^y the waiting levels are folded into
+// the displayed value; after a number the current operation is performed.
+ScientificCalculator::TStepEnd ScientificCalculator::FinishLevel(bool inv)
+{
+    if (FLastKey == skEqual || IsAddLevelKey(FLastKey))
+        return TStepEnd::seKeepText;
+    if (IsMulLevelKey(FLastKey)) {
+        FoldAddLevel();
+        return TStepEnd::seShowValue;
+    }
+    if (FLastKey == skXY) {
+        if (!FoldMulLevel())
+            return TStepEnd::seStopped;
+        FoldAddLevel();
+        return TStepEnd::seShowValue;
+    }
+    return FinishCurrentOp(inv);
+}
+
 // = performs everything that waits at the current bracket level; it does not
 // repeat the last operation and leaves open brackets open.
 std::string ScientificCalculator::DoEqual(const std::string &text, bool inv)
 {
     if (!ReadDisplayValue(text))
         return {};
-    TStepEnd end = TStepEnd::seKeepText;
-    if (FLastKey == skEqual || IsAddLevelKey(FLastKey)) {
-        // Nothing to repeat; a dangling + or - is dropped.
-    } else if (IsMulLevelKey(FLastKey)) {
-        FoldAddLevel();
-        end = TStepEnd::seShowValue;
-    } else if (FLastKey == skXY) {
-        if (!FoldMulLevel())
-            return {};
-        FoldAddLevel();
-        end = TStepEnd::seShowValue;
-    } else if (FLastKey == skRBracket) {
-        end = FinishOuterOp(skEqual, inv);
-    } else {
-        end = FinishCurrentOp(inv);
-    }
+    const TStepEnd end = FLastKey == skRBracket ? FinishOuterOp(skEqual, inv) : FinishLevel(inv);
     if (end == TStepEnd::seStopped)
         return {};
     std::string result = StepResult(end, text);

@@ -187,6 +187,7 @@ private:
     // or stop after an error reset (the display is then emptied).
     enum class TStepEnd : std::uint8_t { seShowValue, seKeepText, seStopped };
     TStepEnd FinishCurrentOp(bool inv);
+    TStepEnd FinishLevel(bool inv);
     TStepEnd FinishOuterOp(TSciKey column, bool inv);
     bool DivideWorkingValue(Extended left);
     bool FoldMulLevel();
