@@ -99,6 +99,22 @@ void ScientificCalculator::RunOperatorKey(TSciKey op)
         ClearInvHypAndDisplays();
 }
 
+// The end step of the operator keys: the key becomes the last key, the
+// pending operator and the highlighted key. A stopped step (an error reset)
+// sets nothing and leaves the display empty.
+std::string ScientificCalculator::EndOperatorStep(TStepEnd end, const std::string &text, TSciKey op)
+{
+    if (end == TStepEnd::seStopped)
+        return {};
+    std::string result = StepResult(end, text);
+    FHasComma = false;
+    FLastKey = op;
+    FPendingOp = op;
+    FHighlightKey = op;
+    RefreshKeyHighlight();
+    return result;
+}
+
 std::string ScientificCalculator::StepResult(TStepEnd end, const std::string &text) const
 {
     switch (end) {
@@ -296,15 +312,7 @@ std::string ScientificCalculator::DoAddSubtract(const std::string &text, bool in
             end = TStepEnd::seShowValue;
         }
     }
-    if (end == TStepEnd::seStopped)
-        return {};
-    std::string result = StepResult(end, text);
-    FHasComma = false;
-    FLastKey = op;
-    FPendingOp = op;
-    FHighlightKey = op;
-    RefreshKeyHighlight();
-    return result;
+    return EndOperatorStep(end, text, op);
 }
 
 std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool inv, TSciKey op)
@@ -359,15 +367,7 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
             break;
         }
     }
-    if (end == TStepEnd::seStopped)
-        return {};
-    std::string result = StepResult(end, text);
-    FHasComma = false;
-    FLastKey = op;
-    FPendingOp = op;
-    FHighlightKey = op;
-    RefreshKeyHighlight();
-    return result;
+    return EndOperatorStep(end, text, op);
 }
 
 // Finishes the current bracket level by the last key, for = and ")": after =
@@ -398,15 +398,7 @@ std::string ScientificCalculator::DoEqual(const std::string &text, bool inv)
     if (!ReadDisplayValue(text))
         return {};
     const TStepEnd end = FLastKey == skRBracket ? FinishOuterOp(skEqual, inv) : FinishLevel(inv);
-    if (end == TStepEnd::seStopped)
-        return {};
-    std::string result = StepResult(end, text);
-    FHasComma = false;
-    FLastKey = skEqual;
-    FPendingOp = skEqual;
-    FHighlightKey = skEqual;
-    RefreshKeyHighlight();
-    return result;
+    return EndOperatorStep(end, text, skEqual);
 }
 
 // x^y binds tightest and folds a pending power first (left to right: 2 x^y 3
@@ -470,13 +462,7 @@ std::string ScientificCalculator::DoPower(const std::string &text, bool inv)
         }
     }
 
-    std::string result = StepResult(end, text);
-    FHasComma = false;
-    FLastKey = skXY;
-    FPendingOp = skXY;
-    FHighlightKey = skXY;
-    RefreshKeyHighlight();
-    return result;
+    return EndOperatorStep(end, text, skXY);
 }
 
 } // namespace vesk

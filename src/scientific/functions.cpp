@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace vesk {
 
@@ -142,6 +143,16 @@ void ScientificCalculator::btnPiClick()
 // calculation with its box), compute, then clear FHasComma (not % and n!)
 // and highlight the key, also after a failed check.
 
+// The end of a function key that clears the comma flag (all but % and n!):
+// the key is highlighted, also after a failed domain check.
+std::string ScientificCalculator::EndFunctionKey(TSciKey key, std::string result)
+{
+    FHasComma = false;
+    FHighlightKey = key;
+    RefreshKeyHighlight();
+    return result;
+}
+
 std::string ScientificCalculator::CalcSqrt(const std::string &text)
 {
     if (!ReadDisplayValue(text))
@@ -154,10 +165,7 @@ std::string ScientificCalculator::CalcSqrt(const std::string &text)
         FDisplayValue = fp::Sqrt(x);
         result = NumberToDisplayText(FDisplayValue);
     }
-    FHasComma = false;
-    FHighlightKey = skSqrt;
-    RefreshKeyHighlight();
-    return result;
+    return EndFunctionKey(skSqrt, std::move(result));
 }
 
 std::string ScientificCalculator::CalcPercent(const std::string &text)
@@ -188,10 +196,7 @@ std::string ScientificCalculator::CalcReciprocal(const std::string &text)
         FDisplayValue = fp::Divide(kOne, x);
         result = NumberToDisplayText(FDisplayValue);
     }
-    FHasComma = false;
-    FHighlightKey = sk1DivX;
-    RefreshKeyHighlight();
-    return result;
+    return EndFunctionKey(sk1DivX, std::move(result));
 }
 
 std::string ScientificCalculator::CalcCube(const std::string &text, bool inverse)
@@ -202,10 +207,7 @@ std::string ScientificCalculator::CalcCube(const std::string &text, bool inverse
     // The real cube root keeps the sign: Inv x^3 of -8 is -2.
     FDisplayValue = inverse ? fp::Cbrt(x) : fp::PowerOf(x, kThree);
     const std::string result = NumberToDisplayText(FDisplayValue);
-    FHasComma = false;
-    FHighlightKey = skX3;
-    RefreshKeyHighlight();
-    return result;
+    return EndFunctionKey(skX3, std::move(result));
 }
 
 std::string ScientificCalculator::CalcSquare(const std::string &text, bool inverse)
@@ -220,10 +222,7 @@ std::string ScientificCalculator::CalcSquare(const std::string &text, bool inver
         FDisplayValue = fp::PowerOf(x, inverse ? kOneHalf : kTwo);
         result = NumberToDisplayText(FDisplayValue);
     }
-    FHasComma = false;
-    FHighlightKey = skX2;
-    RefreshKeyHighlight();
-    return result;
+    return EndFunctionKey(skX2, std::move(result));
 }
 
 std::string ScientificCalculator::CalcLn(const std::string &text, bool inverse)
@@ -239,10 +238,7 @@ std::string ScientificCalculator::CalcLn(const std::string &text, bool inverse)
         FDisplayValue = inverse ? fp::Exp(x) : fp::Ln(x);
         result = NumberToDisplayText(FDisplayValue);
     }
-    FHasComma = false;
-    FHighlightKey = skLn;
-    RefreshKeyHighlight();
-    return result;
+    return EndFunctionKey(skLn, std::move(result));
 }
 
 std::string ScientificCalculator::CalcLg(const std::string &text, bool inverse)
@@ -257,10 +253,7 @@ std::string ScientificCalculator::CalcLg(const std::string &text, bool inverse)
         FDisplayValue = inverse ? fp::Exp10(x) : fp::Log10(x);
         result = NumberToDisplayText(FDisplayValue);
     }
-    FHasComma = false;
-    FHighlightKey = skLg;
-    RefreshKeyHighlight();
-    return result;
+    return EndFunctionKey(skLg, std::move(result));
 }
 
 std::string ScientificCalculator::CalcExpX(const std::string &text)
@@ -270,10 +263,7 @@ std::string ScientificCalculator::CalcExpX(const std::string &text)
     const Extended x = FDisplayValue;
     FDisplayValue = fp::Exp(x);
     const std::string result = NumberToDisplayText(FDisplayValue);
-    FHasComma = false;
-    FHighlightKey = skEX;
-    RefreshKeyHighlight();
-    return result;
+    return EndFunctionKey(skEX, std::move(result));
 }
 
 std::string ScientificCalculator::CalcFactorial(const std::string &text)

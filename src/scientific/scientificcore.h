@@ -192,6 +192,7 @@ private:
     bool DivideWorkingValue(Extended left);
     bool FoldMulLevel();
     void FoldAddLevel();
+    std::string EndOperatorStep(TStepEnd end, const std::string &text, TSciKey op);
     std::string StepResult(TStepEnd end, const std::string &text) const;
 
     // ---- Brackets (brackets.cpp) ----
@@ -204,6 +205,7 @@ private:
     std::string BracketMarker() const;
 
     // ---- Functions (functions.cpp) ----
+    std::string EndFunctionKey(TSciKey key, std::string result);
     std::string CalcSqrt(const std::string &text);
     std::string CalcPercent(const std::string &text);
     std::string CalcReciprocal(const std::string &text);
