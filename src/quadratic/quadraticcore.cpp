@@ -12,7 +12,9 @@
 #include "display/checkedfloat.h"
 #include "display/numbertext.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace vesk {
 
@@ -34,12 +36,30 @@ constexpr TSciKey kScientificOnlyKeys[] = {
 } // namespace
 
 // ---- View switches ---------------------------------------------------------
-// Neither touches the calculation state apart from FHasComma and the
-// highlight, nor the indicators, the angle mode, Inv, Hyp or the five
-// quadratic values. Choosing the view already shown runs the same steps.
+// Neither touches the pending calculation, the indicators, the angle mode,
+// Inv, Hyp or the five quadratic values; both empty the display, clear
+// FHasComma and the highlight. Taken from the scientific view, a switch first
+// makes the number shown after an operator key its left operand, as the next
+// digit would have, since the display is emptied. The quadratic-equation view
+// keeps the entry state of the calculation (last key and left operand) and
+// the scientific view puts it back, so the entry keys used for the
+// coefficients leave the calculation as it was. A key of the calculation
+// typed in the quadratic-equation view (the keyboard reaches disabled keys)
+// or a reset after an error moves the calculation on: then nothing is put
+// back.
+
+void ScientificCalculator::CaptureOperandBeforeSwitch()
+{
+    if (IsBinaryOperatorKey(FLastKey) && !FDisplayText.empty() && FDisplayText != BracketMarker())
+        StartNewNumber(true, FDisplayText);
+}
 
 void ScientificCalculator::mnQEquationClick()
 {
+    if (FScientificChecked) {
+        CaptureOperandBeforeSwitch();
+        FKeptEntry = {true, FLastKey, FOperand, FOperandText};
+    }
     FScientificChecked = false;
     FQEquationChecked = true;
     FQuadControlsShown = true;
@@ -59,6 +79,14 @@ void ScientificCalculator::mnQEquationClick()
 
 void ScientificCalculator::mnScientificClick()
 {
+    if (FScientificChecked) {
+        CaptureOperandBeforeSwitch();
+    } else if (FKeptEntry.kept) {
+        FLastKey = FKeptEntry.lastKey;
+        FOperand = FKeptEntry.operand;
+        FOperandText = FKeptEntry.operandText;
+    }
+    FKeptEntry = {};
     FScientificChecked = true;
     FQEquationChecked = false;
     // btnPrev keeps its enabled state while hidden.
@@ -72,6 +100,13 @@ void ScientificCalculator::mnScientificClick()
     FHasComma = false;
     FHighlightKey = skNone;
     RefreshKeyHighlight();
+}
+
+void ScientificCalculator::NoteKeyInQuadraticView(TSciKey key)
+{
+    if (!FScientificChecked &&
+        std::find(std::begin(kScientificOnlyKeys), std::end(kScientificOnlyKeys), key) != std::end(kScientificOnlyKeys))
+        FKeptEntry = {};
 }
 
 // ---- Keys ------------------------------------------------------------------

@@ -15,15 +15,6 @@ namespace vesk {
 
 using enum TSciKey;
 
-namespace {
-
-bool IsBinaryOperatorKey(TSciKey key)
-{
-    return key == skAdd || key == skSubtract || key == skMultiply || key == skDivide || key == skXY;
-}
-
-} // namespace
-
 void ScientificCalculator::PushBracketFrame()
 {
     auto frame = std::make_unique<TBracketFrame>();
@@ -87,7 +78,19 @@ std::string ScientificCalculator::BracketMarker() const
 // Returns the new depth as text.
 std::string ScientificCalculator::DoLeftBracket(const std::string &text)
 {
-    if (!text.empty() && text != BracketMarker()) {
+    const bool marker = text == BracketMarker();
+    // A number begun after the operator (or a display emptied since) does not
+    // take the operator's place: the operation waiting outside keeps the left
+    // operand it already has, and the number is dropped.
+    const bool keepOperand = IsBinaryOperatorKey(FPendingOp) && !FOperandText.empty() && !marker &&
+                             (!IsBinaryOperatorKey(FLastKey) || text.empty());
+    if (keepOperand) {
+        if (!text.empty())
+            DisplayTextToNumber(text); // a text that is not a number still stops the key
+        FOuterValue = FOperand;
+        FOuterOp = FPendingOp;
+        FOuterPending = true;
+    } else if (!text.empty() && !marker) {
         // A number stands on the display: what waited so far waits outside.
         const Extended outer = DisplayTextToNumber(text);
         FOuterValue = outer;

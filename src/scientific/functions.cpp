@@ -34,10 +34,6 @@ constexpr Extended kTwo = 2;
 constexpr Extended kThree = 3;
 constexpr Extended kOneHalf = 0.5L;
 
-bool IsBinaryOperatorKey(TSciKey key)
-{
-    return key == skAdd || key == skSubtract || key == skMultiply || key == skDivide || key == skXY;
-}
 
 } // namespace
 
@@ -174,7 +170,9 @@ std::string ScientificCalculator::CalcPercent(const std::string &text)
         return {};
     const Extended x = FDisplayValue;
     std::string result = "0";
-    if (!FOperandText.empty()) {
+    // Right after an operator key the number shown is the left operand, and
+    // there is none to take a percentage of.
+    if (!FOperandText.empty() && !IsBinaryOperatorKey(FLastKey)) {
         // The product first, then the division: 200 + 10 % gives 20.
         FDisplayValue = fp::Divide(fp::Multiply(FOperand, x), kHundred);
         result = NumberToDisplayText(FDisplayValue);

@@ -102,6 +102,14 @@ static_assert(SciKeyTableInOrder(), "kSciKeys must list the keys in TSciKey orde
 
 constexpr int SciKeyIndex(TSciKey key) { return static_cast<int>(key); }
 
+// + - X / and x^y: the keys after which the number on the display is the left
+// operand of the operation they wait to perform.
+constexpr bool IsBinaryOperatorKey(TSciKey key)
+{
+    return key == TSciKey::skAdd || key == TSciKey::skSubtract || key == TSciKey::skMultiply ||
+           key == TSciKey::skDivide || key == TSciKey::skXY;
+}
+
 // The key typed as character c, or skNone. The mode controls and Next/Prev
 // are not keys of the table; DispatchKeyChar handles them.
 TSciKey SciKeyForChar(char c);

@@ -67,9 +67,11 @@ std::string ScientificCalculator::MemoryAdd(const std::string &text)
 {
     if (!ReadDisplayValue(text))
         return FMemoryText;
-    // An overflowing sum is not stored: the memory, the indicator and the
-    // highlight keep their values.
-    FMemory = fp::Add(FDisplayValue, FMemory);
+    // The sum is kept as the display would show it, so sums that cancel on
+    // the display (1,1 + 2,2 - 3,3) leave exactly 0. An overflowing sum is
+    // not stored: the memory, the indicator and the highlight keep their
+    // values.
+    FMemory = DisplayTextToNumber(NumberToDisplayText(fp::Add(FDisplayValue, FMemory)));
     FHighlightKey = skMPlus;
     RefreshKeyHighlight();
     return IndicatorText(FMemory);

@@ -10,10 +10,6 @@ using enum TSciKey;
 
 namespace {
 
-bool IsBinaryOperatorKey(TSciKey key)
-{
-    return key == skAdd || key == skSubtract || key == skMultiply || key == skDivide || key == skXY;
-}
 
 // The keys whose result a digit replaces instead of extending it.
 bool IsResultKey(TSciKey key)
@@ -75,6 +71,7 @@ void ScientificCalculator::InitKeyTableAndState()
     FAddPending = false;
     FAddValue = 0;
     FAddOp = skNone;
+    FKeptEntry = {};
 
     // The window as designed: scientific view, every key enabled (Prev is only
     // hidden; entering the quadratic-equation view disables it), the
@@ -156,6 +153,7 @@ void ScientificCalculator::ResetCalculation(TSciKey highlight)
     FAddOp = skNone;
     DropBracketFrames();
     FBracketDepth = 0;
+    FKeptEntry = {};
     FHighlightKey = highlight;
     RefreshKeyHighlight();
 }
@@ -168,6 +166,8 @@ void ScientificCalculator::ClearInvHypAndDisplays()
     FDisplayText.clear();
 }
 
+// The comma flag belongs to the number being typed, so a new number starts
+// without it.
 void ScientificCalculator::StartNewNumber(bool capture, const std::string &text)
 {
     if (capture) {
@@ -179,6 +179,16 @@ void ScientificCalculator::StartNewNumber(bool capture, const std::string &text)
         FOperand = 0;
         FOperandText.clear();
     }
+    FHasComma = false;
+}
+
+// "=" finished its calculation: a number begun after it, however (a digit, 0
+// or BackSpace, also after a sign change or a view switch), has no left
+// operand.
+void ScientificCalculator::DropFinishedOperand(const std::string &text)
+{
+    if (FLastKey == skEqual)
+        StartNewNumber(false, text);
 }
 
 bool ScientificCalculator::TextHasComma(const std::string &text)
@@ -210,6 +220,7 @@ std::string ScientificCalculator::EnterDigit(const std::string &text, int digit)
 {
     const TSciKey key = DigitKey(digit);
     const char typed = static_cast<char>('0' + digit);
+    DropFinishedOperand(text);
     std::string result = [&]() -> std::string {
         if (IsBinaryOperatorKey(FLastKey)) {
             StartNewNumber(true, text);
@@ -238,6 +249,7 @@ std::string ScientificCalculator::EnterDigit(const std::string &text, int digit)
 
 std::string ScientificCalculator::EnterZero(const std::string &text)
 {
+    DropFinishedOperand(text);
     std::string result = [&]() -> std::string {
         if (IsBinaryOperatorKey(FLastKey)) {
             StartNewNumber(true, text);
@@ -293,8 +305,13 @@ std::string ScientificCalculator::ChangeSign(const std::string &text)
     return NumberToDisplayText(FDisplayValue);
 }
 
+// Right after a binary operator the number shown is that operator's left
+// operand: BackSpace leaves it, and everything else, as it is.
 std::string ScientificCalculator::DeleteLastChar(const std::string &text)
 {
+    if (IsBinaryOperatorKey(FLastKey))
+        return text;
+    DropFinishedOperand(text);
     std::string result = text;
     if (!result.empty()) {
         if (result.back() == ',')
@@ -354,6 +371,7 @@ void ScientificCalculator::btnClearClick()
 
 void ScientificCalculator::ClickKey(TSciKey key)
 {
+    NoteKeyInQuadraticView(key);
     switch (key) {
     case skBackSpace: btnBackSpaceClick(); break;
     case skClear: btnClearClick(); break;

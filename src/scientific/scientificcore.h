@@ -164,6 +164,7 @@ private:
     void ResetCalculation(TSciKey highlight);
     void ClearInvHypAndDisplays();
     void StartNewNumber(bool capture, const std::string &text);
+    void DropFinishedOperand(const std::string &text);
     static bool TextHasComma(const std::string &text);
     void RefreshKeyHighlight();
     void SetInv(bool checked);
@@ -232,6 +233,8 @@ private:
     void QuadraticPrev();
     void QuadraticClear();
     void SetEntryKeysEnabled(bool enabled);
+    void CaptureOperandBeforeSwitch();
+    void NoteKeyInQuadraticView(TSciKey key);
     void SolveQuadratic();
 
     IDialogService &FDialogs;
@@ -256,6 +259,16 @@ private:
     Extended FAddValue = 0;
     TSciKey FAddOp = TSciKey::skNone;
     std::unique_ptr<TBracketFrame> BracketFrames; // head: the innermost bracket
+
+    // The entry state of the calculation, kept while the quadratic-equation
+    // view uses the entry keys and put back when the scientific view returns.
+    struct KeptEntry {
+        bool kept = false;
+        TSciKey lastKey = TSciKey::skNone;
+        Extended operand = 0;
+        std::string operandText;
+    };
+    KeptEntry FKeptEntry;
 
     // ---- Quadratic-equation values ----
     Extended FQEA = 0;

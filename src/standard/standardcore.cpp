@@ -260,20 +260,31 @@ bool StandardCalculator::ReadDisplayValue(const std::string &text)
     return true;
 }
 
+// The comma flag belongs to the number being typed, so a new number starts
+// without it.
 void StandardCalculator::StartNewNumber(bool capture, const std::string &text)
 {
     if (capture) {
         // An empty display leaves the old left operand (0 after Clear or an
         // error reset) in place.
-        if (text.empty())
-            return;
-        const Double value = ReadDouble(text);
-        FOperand = value;
-        FOperandText = text;
+        if (!text.empty()) {
+            const Double value = ReadDouble(text);
+            FOperand = value;
+            FOperandText = text;
+        }
     } else {
         FOperand = 0;
         FOperandText.clear();
     }
+    FHasComma = false;
+}
+
+// "=" finished its calculation: a number begun after it, however (a digit, 0
+// or BackSpace, also after a sign change), has no left operand.
+void StandardCalculator::DropFinishedOperand(const std::string &text)
+{
+    if (FLastKey == TStdKey::stdEqual)
+        StartNewNumber(false, text);
 }
 
 void StandardCalculator::RefreshKeyHighlight()
@@ -303,6 +314,7 @@ std::string StandardCalculator::EnterDigit(const std::string &text, int digit)
 {
     const TStdKey key = DigitKey(digit);
     const char ch = static_cast<char>('0' + digit);
+    DropFinishedOperand(text);
     // The first rule that applies is taken; only the last one appends.
     bool append = false;
     if (IsOperatorKey(FLastKey)) {
@@ -327,6 +339,7 @@ std::string StandardCalculator::EnterDigit(const std::string &text, int digit)
 
 std::string StandardCalculator::EnterZero(const std::string &text)
 {
+    DropFinishedOperand(text);
     // The first rule that applies is taken; the zero either extends the text
     // or puts up a fresh "0".
     bool append = false;
@@ -365,8 +378,13 @@ std::string StandardCalculator::EnterComma(const std::string &text)
     return text + ",";
 }
 
+// Right after an operator key the number shown is that operator's left
+// operand: BackSpace leaves it, and everything else, as it is.
 std::string StandardCalculator::DeleteLastChar(const std::string &text)
 {
+    if (IsOperatorKey(FLastKey))
+        return text;
+    DropFinishedOperand(text);
     std::string R;
     if (text.size() > 1)
         R = text.substr(0, text.size() - 1);
@@ -488,14 +506,21 @@ std::string StandardCalculator::ComputeEqual(const std::string &text)
             FDisplayValue = fp::StoreDouble(Operate(FPendingOp, FDisplayValue, FRepeatOperand));
             R = NumberToDisplayText(FDisplayValue);
         } else {
-            if (divide && FDisplayValue == 0) {
+            // Right after an operator key the number shown is the left
+            // operand and there is no right one: "=" takes the shown number
+            // as the operand to repeat. A number begun without a left operand
+            // (after "=" or a function key) stands for itself and divides
+            // nothing, so only a division that will happen is tested for 0.
+            const bool afterOperator = IsOperatorKey(FLastKey);
+            const bool hasOperand = !FOperandText.empty() && !afterOperator;
+            if (divide && FDisplayValue == 0 && (hasOperand || afterOperator)) {
                 ResetAfterError(kDivisionByZero);
                 return {};
             }
             // Remembered before the result is stored, so it is already set
             // when that store overflows.
             FRepeatOperand = FDisplayValue;
-            if (!FOperandText.empty()) {
+            if (hasOperand) {
                 FDisplayValue = fp::StoreDouble(Operate(FPendingOp, FOperand, FDisplayValue));
                 R = NumberToDisplayText(FDisplayValue);
             } else {
@@ -518,7 +543,9 @@ std::string StandardCalculator::ComputePercent(const std::string &text)
         return {};
     // Without a left operand the percentage is 0 and FDisplayValue keeps the
     // value read.
-    const bool hasOperand = !FOperandText.empty();
+    // Right after an operator key the number shown is the left operand, and
+    // there is none to take a percentage of.
+    const bool hasOperand = !FOperandText.empty() && !IsOperatorKey(FLastKey);
     if (hasOperand) {
         // The product first, then the division, both in Extended.
         FDisplayValue = fp::StoreDouble(fp::Divide(fp::Multiply(FOperand, FDisplayValue), 100));
@@ -597,8 +624,9 @@ std::string StandardCalculator::MemoryAdd(const std::string &text)
     if (!ReadDisplayValue(text))
         return FMemoryText;
     // The display value enters the sum rounded to Double, like every other
-    // value this window reads, so 0,1 MS +/- M+ leaves exactly 0.
-    FMemory = fp::StoreDouble(fp::Add(FDisplayValue, FMemory));
+    // value this window reads, and the sum is kept as the display would show
+    // it, so sums that cancel on the display (1,1 + 2,2 - 3,3) leave exactly 0.
+    FMemory = fp::StoreDouble(DisplayTextToNumber(NumberToDisplayText(fp::Add(FDisplayValue, FMemory))));
     FHighlightKey = TStdKey::stdMPlus;
     RefreshKeyHighlight();
     return FMemory != 0 ? "M" : "";

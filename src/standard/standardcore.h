@@ -64,6 +64,7 @@ private:
     void InitKeyTableAndState();
     bool ReadDisplayValue(const std::string &text);
     void StartNewNumber(bool capture, const std::string &text);
+    void DropFinishedOperand(const std::string &text);
     void RefreshKeyHighlight();
     void ResetAfterError(const std::string &message);
 

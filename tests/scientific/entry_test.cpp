@@ -80,13 +80,19 @@ TEST(ScientificEntry, CommaFlag)
     SciRun run;
     run.Keys("5 , 5");
     EXPECT_TRUE(run.calc.HasComma());
-    // A new number does not clear the flag: its comma is refused...
+    // The flag belongs to the number being typed: a new number, begun by a
+    // digit after a result or by MR, takes its own comma...
     run.Keys("MR 4 ,");
-    EXPECT_EQ(run.Display(), "4");
-    EXPECT_TRUE(run.calc.HasComma());
-    // ... until an operator key clears it.
+    EXPECT_EQ(run.Display(), "4,");
+    run.Keys("MS 2 , 5");
+    EXPECT_EQ(run.Display(), "2,5");
+    // ... and so does the right operand after an operator key.
     run.Keys("+ 4 , 5");
     EXPECT_EQ(run.Display(), "4,5");
+    // A second comma within one number is still refused.
+    run.Keys(",");
+    EXPECT_EQ(run.Display(), "4,5");
+    EXPECT_TRUE(run.calc.HasComma());
 }
 
 TEST(ScientificEntry, ClearResetsTheCalculation)

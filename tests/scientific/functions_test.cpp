@@ -256,12 +256,16 @@ TEST(FunctionKeys, RunTimeErrorKeepsStateOfTheKey)
 TEST(FunctionKeys, CommaFlagAfterTheKey)
 {
     RunRows({
-        // sqrt clears the flag: the next number takes a comma.
-        {"after square root", "1 , 5 sqrt 2 , 5", "2,5", {}},
-        {"after x^2", "1 , 5 x^2 2 , 5", "2,5", {}},
-        // n! and % leave it: a comma typed before still refuses the next one.
-        {"after n!", "2 , n! 3 , 5", "35", {}},
-        {"after %", "2 + 1 , % 3 , 5", "35", {}},
+        // The flag shows where the result is edited further: sqrt and x^2
+        // clear it, so the edited result takes a comma...
+        {"after square root", "9 , sqrt BackSpace 5 ,", "5,", {}},
+        {"after x^2", "3 , x^2 BackSpace 5 ,", "5,", {}},
+        // ... while n! and % leave it, and a comma typed before still refuses
+        // one.
+        {"after n!", "3 , n! BackSpace 5 ,", "5", {}},
+        {"after %", "2 + 5 0 , % BackSpace 5 ,", "5", {}},
+        // A new number always takes its own comma.
+        {"a new number after n!", "2 , n! 3 , 5", "3,5", {}},
     });
 }
 

@@ -54,7 +54,7 @@ const KeyRow kEntryRows[] = {
     {"SignChangeRoundsTo15Digits", "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 +/-", "-1,23456789012346E15"},
     {"TypingContinuesAfterSignChange", "1 2 +/- 3", "-123"},
     {"CommaRefusedAfterOperator", "2 + , 5 =", "7"},
-    {"CommaFlagSurvivesNewNumber", "2 , 5 MS 3 ,", "3", {}, "M"},
+    {"NewNumberTakesItsOwnComma", "2 , 5 MS 3 ,", "3,", {}, "M"},
     {"ZeroAppendsAfterBackSpace", "7 BackSpace 0", "0"},
     {"DigitAppendsAfterBackSpaceZero", "7 BackSpace 0 5", "05"},
     {"ClearEmptiesDisplay", "1 2 + 3 Clear", ""},

@@ -235,7 +235,7 @@ TEST(StandardEntry, RememberedKeysAndCommaFlag)
         {"SqrtClearsComma", "2 , 2 5 sqrt", TStdKey::std5, false},
         {"BackSpaceRemovingCommaClearsIt", "5 , BackSpace", TStdKey::stdBackSpace, false},
         {"NewNumberKeepsComma", "2 , 5 = 3", TStdKey::std3, false},
-        {"RecallSetsLastKey", "2 , MR", TStdKey::stdMR, true},
+        {"RecallBeginsANumberWithoutComma", "2 , MR", TStdKey::stdMR, false},
         {"EnterNumberStopsOperator", "5 BackSpace +", TStdKey::stdBackSpace, false},
     };
     for (const Row &row : rows) {

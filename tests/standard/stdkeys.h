@@ -103,9 +103,16 @@ struct StdRun {
     RecordingDialogService dialogs;
     StandardCalculator calc{dialogs};
 
-    // Runs one token; an unknown token fails the test.
+    // Runs one token; an unknown token fails the test. Beyond the driver's
+    // tokens, a run of digits and commas ("200", "2,5") types its keys one
+    // by one, to keep the rows short.
     void Key(std::string_view token)
     {
+        if (token.size() > 1 && token.find_first_not_of("0123456789,") == std::string_view::npos) {
+            for (char c : token)
+                Key(std::string_view(&c, 1));
+            return;
+        }
         if (token == "Enter") {
             RunGuarded(dialogs, [&] { calc.FormKeyPress('\r'); });
             return;
