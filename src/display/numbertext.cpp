@@ -466,7 +466,7 @@ std::string NumberToDisplayText(Extended value)
     return std::string(text, out);
 }
 
-Extended DisplayTextToNumber(std::string_view text)
+TTextReading ReadDisplayText(std::string_view text, Extended &value)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
@@ -493,7 +493,7 @@ Extended DisplayTextToNumber(std::string_view text)
         fractionEnd = p;
     }
     if (integerBegin == integerEnd && !comma)
-        NotANumber(text);
+        return TTextReading::trNotANumber;
     int exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
         ++p;
@@ -514,7 +514,7 @@ Extended DisplayTextToNumber(std::string_view text)
     while (p != end && *p == ' ')
         ++p;
     if (p != end)
-        NotANumber(text);
+        return TTextReading::trNotANumber;
 
     // The digits run from integerBegin to fractionEnd with at most the one
     // comma at integerEnd between them. Their significant part lies between
@@ -523,8 +523,10 @@ Extended DisplayTextToNumber(std::string_view text)
     const char *first = integerBegin;
     while (first != fractionEnd && (*first == '0' || *first == ','))
         ++first;
-    if (first == fractionEnd)
-        return negative ? -0.0L : 0.0L;
+    if (first == fractionEnd) {
+        value = negative ? -0.0L : 0.0L;
+        return TTextReading::trNumber;
+    }
     const char *last = fractionEnd; // one past the last significant digit
     while (last[-1] == '0' || last[-1] == ',')
         --last;
@@ -541,9 +543,11 @@ Extended DisplayTextToNumber(std::string_view text)
 
     // Far outside the range: overflow, or a value that is 0 in Extended.
     if (pointPosition > 5000)
-        NotANumber(text);
-    if (pointPosition < -5000)
-        return negative ? -0.0L : 0.0L;
+        return TTextReading::trOutOfRange;
+    if (pointPosition < -5000) {
+        value = negative ? -0.0L : 0.0L;
+        return TTextReading::trNumber;
+    }
 
     // Exact fast path: up to 19 digits form an exact integer, and a power of
     // ten up to 10^27 is exact, so one multiplication or division rounds the
@@ -559,11 +563,14 @@ Extended DisplayTextToNumber(std::string_view text)
             volatile Extended integer = static_cast<Extended>(digits);
             volatile Extended result = scale >= 0 ? integer * kExactPowers[scale]
                                                   : integer / kExactPowers[-scale];
-            return negative ? -result : result;
+            value = negative ? -result : result;
+            return TTextReading::trNumber;
         }
         Extended result;
-        if (ScaleByPowerOfTen(digits, scale, result))
-            return negative ? -result : result;
+        if (ScaleByPowerOfTen(digits, scale, result)) {
+            value = negative ? -result : result;
+            return TTextReading::trNumber;
+        }
     }
 
     // General path: a C-locale text "0.dddd...e<pointPosition>" read by
@@ -597,8 +604,17 @@ Extended DisplayTextToNumber(std::string_view text)
 
     const Extended result = strtold_l(buffer.c_str(), nullptr, CLocale());
     if (std::isinf(result) || std::isnan(result))
-        NotANumber(text);
-    return result;
+        return TTextReading::trOutOfRange;
+    value = result;
+    return TTextReading::trNumber;
 }
 
+
+Extended DisplayTextToNumber(std::string_view text)
+{
+    Extended value = 0;
+    if (ReadDisplayText(text, value) != TTextReading::trNumber)
+        NotANumber(text);
+    return value;
+}
 } // namespace vesk

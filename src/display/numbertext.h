@@ -22,4 +22,9 @@ std::string NumberToDisplayText(Extended value);
 // number or whose value overflows Extended. The text must not be empty.
 Extended DisplayTextToNumber(std::string_view text);
 
+// The same reading without the error: whether the text is a number (value
+// set), no number, or a number outside the Extended range.
+enum class TTextReading : unsigned char { trNumber, trNotANumber, trOutOfRange };
+TTextReading ReadDisplayText(std::string_view text, Extended &value);
+
 } // namespace vesk

@@ -1,11 +1,12 @@
 // The one-value memory of the scientific window: MC, MR, MS, M+ and the "M"
-// indicator. MR enters the stored value like the constant keys (EnterValue);
+// indicator, and paste, which enters a number as MR does. MR enters the stored value like the constant keys (EnterValue);
 // the other three write the indicator, which shows "M" while the value they
 // leave in memory is not 0.
 #include "scientific/scientificcore.h"
 
 #include "display/checkedfloat.h"
 #include "display/numbertext.h"
+#include "display/pastetext.h"
 
 namespace vesk {
 
@@ -29,6 +30,17 @@ void ScientificCalculator::btnMRClick()
 {
     const std::string text = FDisplayText;
     FDisplayText = EnterValue(text, FMemory, skMR);
+}
+
+void ScientificCalculator::PasteNumber(std::string_view clipboardText, bool ownCopy)
+{
+    const TPastedNumber pasted = ReadPastedNumber(clipboardText, ownCopy, TNumberType::ntExtended);
+    if (!pasted.isNumber) {
+        FDialogs.ShowInformation(pasted.refusal);
+        return;
+    }
+    const std::string text = FDisplayText;
+    FDisplayText = EnterValue(text, pasted.value, skMR);
 }
 
 void ScientificCalculator::btnMSClick()

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vesk {
 
@@ -109,6 +110,11 @@ public:
 
     // ---- Keyboard map: one typed character
     void DispatchKeyChar(char key);
+
+    // ---- Paste: the clipboard's text (UTF-8), and whether this calculator
+    // copied it itself. A number enters as MR enters the memory value; any
+    // other text shows why nothing was pasted.
+    void PasteNumber(std::string_view clipboardText, bool ownCopy);
 
     // ---- View state, mirrored by the form --------------------------------
     const std::string &DisplayText() const { return FDisplayText; }   // pnDisplay

@@ -2,6 +2,7 @@
 
 #include "display/checkedfloat.h"
 #include "display/numbertext.h"
+#include "display/pastetext.h"
 
 // Every key follows one pattern: take the display text T, let the key's
 // operation compute a result text R that starts out empty, and write R back
@@ -240,6 +241,18 @@ void StandardCalculator::ClickKey(TStdKey key)
     case TStdKey::stdMPlus: btnMPlusClick(); break;
     case TStdKey::stdNone: break;
     }
+}
+
+void StandardCalculator::PasteNumber(std::string_view clipboardText, bool ownCopy)
+{
+    const TPastedNumber pasted = ReadPastedNumber(clipboardText, ownCopy, TNumberType::ntDouble);
+    if (!pasted.isNumber) {
+        FDialogs.ShowInformation(pasted.refusal);
+        return;
+    }
+    const std::string T = FDisplayText;
+    std::string R = EnterValue(T, static_cast<Double>(pasted.value));
+    FDisplayText = std::move(R);
 }
 
 void StandardCalculator::FormKeyPress(char key)
@@ -600,8 +613,15 @@ std::string StandardCalculator::MemoryClear()
 
 std::string StandardCalculator::MemoryRecall(const std::string &text)
 {
+    return EnterValue(text, FMemory);
+}
+
+// A recalled or pasted number: after an operator key the display becomes the
+// left operand, otherwise a new number begins.
+std::string StandardCalculator::EnterValue(const std::string &text, Double value)
+{
     StartNewNumber(IsOperatorKey(FLastKey), text);
-    std::string R = NumberToDisplayText(FMemory);
+    std::string R = NumberToDisplayText(value);
     FLastKey = TStdKey::stdMR;
     FHighlightKey = TStdKey::stdMR;
     RefreshKeyHighlight();

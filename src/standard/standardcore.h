@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vesk {
 
@@ -43,6 +44,10 @@ public:
     void ClickKey(TStdKey key);
     // The keyboard map: runs the key of a typed character; others do nothing.
     void FormKeyPress(char key);
+    // Paste: the clipboard's text (UTF-8), and whether this calculator copied
+    // it itself. A number enters as MR enters the memory value; any other
+    // text shows why nothing was pasted.
+    void PasteNumber(std::string_view clipboardText, bool ownCopy);
 
     // View state, mirrored by the form.
     const std::string &DisplayText() const { return FDisplayText; } // pnDisplay
@@ -82,6 +87,7 @@ private:
     std::string ComputeReciprocal(const std::string &text);
     std::string MemoryClear();
     std::string MemoryRecall(const std::string &text);
+    std::string EnterValue(const std::string &text, Double value);
     std::string MemoryStore(const std::string &text);
     std::string MemoryAdd(const std::string &text);
 
