@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -29,6 +30,26 @@ QPalette CaptionPalette(QPalette palette, QPalette::ColorRole role, const QColor
     if (evenDisabled)
         palette.setColor(QPalette::Disabled, role, colour);
     return palette;
+}
+
+std::string TypedCharacters(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString text = event.text();
+    if (chord) {
+#ifdef Q_OS_WIN
+        // Windows reports AltGr as Ctrl+Alt; what it types is a character.
+        if (chord != (Qt::ControlModifier | Qt::AltModifier) || text.isEmpty() || !text.at(0).isPrint())
+#endif
+            return {};
+    }
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return "\r";
+    std::string typed;
+    for (QChar c : text)
+        if (c.unicode() != 0 && c.unicode() < 0x80)
+            typed += static_cast<char>(c.unicode());
+    return typed;
 }
 
 void Describe(QWidget *control, const QString &name)

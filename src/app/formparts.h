@@ -1,8 +1,9 @@
 // The widget pieces the scientific and the standard window share: the Arial
 // bold window fonts, the caption-colour palettes, the text panels (display,
-// memory and bracket indicator) and the square-root key that draws its radical
-// sign. Used by TScientificForm and TStandardForm, so both windows look and
-// scale alike; Qt only, no calculator state.
+// memory and bracket indicator), the square-root key that draws its radical
+// sign, and the rule that turns a key press into typed characters. Used by
+// TScientificForm and TStandardForm, so both windows look, scale and type
+// alike; Qt only, no calculator state.
 #pragma once
 
 #include <QColor>
@@ -11,9 +12,11 @@
 #include <QPushButton>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 class QFont;
+class QKeyEvent;
 
 namespace vesk {
 
@@ -35,6 +38,16 @@ QString FromStd(std::string_view text);
 // state: the highlight belongs to the key, whether the mouse can reach it or
 // not (the keyboard can).
 QPalette CaptionPalette(QPalette palette, QPalette::ColorRole role, const QColor &colour, bool evenDisabled = false);
+
+// The characters a key press types for a window's keyboard map: the event's
+// ASCII characters, and "\r" for Enter (either Enter key). A chord types
+// nothing: while Ctrl, Alt or Meta is held no character reaches the map and
+// Enter does nothing; the shortcuts and the menus' access keys have had the
+// key press before. Shift and Caps Lock are already part of the text. AltGr
+// (the third level of international layouts) is no chord: X11 and Wayland
+// report it as GroupSwitch or as no modifier at all, Windows as Ctrl+Alt
+// with the character it types.
+std::string TypedCharacters(const QKeyEvent &event);
 
 // A control's name for screen readers; its hint is its tool tip.
 void Describe(QWidget *control, const QString &name);

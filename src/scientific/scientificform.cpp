@@ -423,21 +423,11 @@ bool TScientificForm::IsModeControl(const QObject *object) const
 
 // Each typed character reaches the keyboard map once: through the focused
 // mode control's filter when one of them holds the focus, otherwise through
-// the window's own key event.
+// the window's own key event. Chords type nothing (TypedCharacters).
 void TScientificForm::FormKeyPress(const QKeyEvent *event)
 {
-    // Alt+letter produces no typed character, as in a menu bar's accelerator.
-    if (event->modifiers() & Qt::AltModifier)
-        return;
-    QString text = event->text();
-    if (text.isEmpty() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
-        text = QStringLiteral("\r");
-    for (QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code == 0 || code > 0x7F)
-            continue;
-        Handle([&] { FCore.DispatchKeyChar(static_cast<char>(code)); });
-    }
+    for (const char typed : TypedCharacters(*event))
+        Handle([&] { FCore.DispatchKeyChar(typed); });
 }
 
 bool TScientificForm::eventFilter(QObject *watched, QEvent *event)

@@ -202,21 +202,16 @@ bool TStandardForm::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+// Chords type nothing (TypedCharacters).
 void TStandardForm::keyPressEvent(QKeyEvent *event)
 {
-    char typed = 0;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        typed = '\r';
-    } else {
-        const QString text = event->text();
-        if (text.size() == 1 && text.at(0).unicode() < 128)
-            typed = static_cast<char>(text.at(0).unicode());
-    }
-    if (typed == 0) {
+    const std::string typed = TypedCharacters(*event);
+    if (typed.empty()) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    RunGuarded(FDialogs, [this, typed] { FCore.FormKeyPress(typed); });
+    for (const char key : typed)
+        RunGuarded(FDialogs, [this, key] { FCore.FormKeyPress(key); });
     Refresh();
     event->accept();
 }
