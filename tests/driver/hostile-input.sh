@@ -27,17 +27,19 @@ echo >>"$work/hostile-long.txt"
 run long "$work/hostile-long.txt"
 grep -q '"error":"the case has more than' "$work/hostile-long.out" || fail "long: the 10 MB line was not refused"
 
-# Thousands of tokens in both windows, NUL bytes and control characters in tokens.
+# Thousands of tokens in both windows, menus opened by access keys over and
+# over, NUL bytes and control characters in tokens.
 {
   for _ in $(seq 2000); do printf '1 + '; done; echo '='
   printf 'View>Standard '; for _ in $(seq 2000); do printf '2 X '; done; echo '= Close'
   for _ in $(seq 3000); do printf '( '; done; echo '1 ) = Clear'
   printf "5 '\0' '\x01' 'é' '\xff' press:Shift+C\n"
   printf "'\x1b'\tpress:Q\t'm'\r\n"
+  for _ in $(seq 500); do printf 'press:Alt+V press:Alt+H press:Ctrl+Enter '; done; printf "press:Alt+F press:Alt+\x01\n"
   printf '\0\0\0\n#\0comment\n \t \n'
 } >"$work/hostile-mixed.txt"
 run mixed "$work/hostile-mixed.txt"
-[ "$(wc -l <"$work/hostile-mixed.out")" -eq 6 ] || fail "mixed: expected 6 output lines"
+[ "$(wc -l <"$work/hostile-mixed.out")" -eq 7 ] || fail "mixed: expected 7 output lines"
 
 # A file that cannot be read is an unusable invocation.
 status=0

@@ -3,8 +3,8 @@
 // generator, no library distributions). The cases mix what a person does
 // (numbers, chains, brackets, functions, memory, the quadratic view) with
 // hostile input (long numbers, brackets nested past a hundred, window and view
-// switches, any typed character, shortcuts, the About box, closing the
-// program mid-case, every kind of error, now and then an unknown token).
+// switches, any typed character, shortcuts and chords, the About box, closing
+// the program mid-case, every kind of error, now and then an unknown token).
 //
 //   casegen --seed N --count M    writes M cases; case i depends only on N and i
 //   casegen --seed N --first K --count M   the cases K .. K+M-1 of that stream
@@ -274,14 +274,28 @@ private:
         for (int i = 0; i < count; ++i) {
             const char letter = static_cast<char>('A' + R.Below(26));
             const int modifier = R.Below(10);
+            if (modifier == 3) {
+                // A chord with a character that is no letter, or with Enter:
+                // it types nothing.
+                static const char kOthers[] = "!\"#$%&'()*+,-./0123456789:;<=>?@[\\]^_`{|}~";
+                std::string chord = R.Chance(50) ? "press:Ctrl+" : "press:Alt+";
+                if (R.Chance(10))
+                    chord += "Enter";
+                else
+                    chord += kOthers[R.Below(static_cast<int>(sizeof kOthers) - 1)];
+                Tokens.push_back(chord);
+                continue;
+            }
             std::string token = "press:";
             if (modifier == 0)
                 token += "Shift+";
             else if (modifier == 1)
                 token += "Ctrl+";
+            else if (modifier == 2)
+                token += "Alt+"; // an access key opens its menu, the others type nothing
             token += letter;
             Tokens.push_back(token);
-            if (modifier == 0)
+            if (modifier == 0 || modifier == 2)
                 continue;
             if (modifier == 1) {
                 if (letter == 'E' && Sci())
@@ -310,7 +324,7 @@ private:
     void Unknown()
     {
         static const char *const kTokens[] = {"sin", "x^y", "Inv", "Rad", ">>", "View>Quadratic", "File>Exit",
-                                              "bogus", "''", "'ab'", "press:1", "press:Alt+A", "12"};
+                                              "bogus", "''", "'ab'", "press:1", "press:Meta+A", "12"};
         Add(R.Pick(kTokens));
     }
 

@@ -152,8 +152,35 @@ const Tables &TheTables()
     return tables;
 }
 
-// Reads a token: a fixed name, a typed character 'c', or press:K,
-// press:Shift+K, press:Ctrl+K. Nothing for an unknown token.
+// A chord, press:Ctrl+K or press:Alt+K: K is a printable ASCII character or
+// Enter. The event carries the text the key press brings as X11 reports it:
+// K itself (a letter as written), the control character for Ctrl and a
+// letter, "\r" for Enter; a letter's key is the same for either case.
+std::optional<TokenAction> ParseChord(Qt::KeyboardModifiers modifiers, std::string_view key)
+{
+    TokenAction action;
+    action.act = Act::Press;
+    action.modifiers = modifiers;
+    if (key == "Enter") {
+        action.key = Qt::Key_Return;
+        action.text = QStringLiteral("\r");
+        return action;
+    }
+    if (key.size() != 1 || key[0] < '!' || key[0] > '~')
+        return std::nullopt;
+    const char c = key[0];
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    // Qt's key codes of the printable ASCII characters are their codes, the
+    // letters' those of the capitals.
+    action.key = static_cast<Qt::Key>(upper);
+    const bool letter = upper >= 'A' && upper <= 'Z';
+    action.text = letter && modifiers == Qt::ControlModifier ? QChar(upper & 0x1F) : QChar(c);
+    return action;
+}
+
+// Reads a token: a fixed name, a typed character 'c', press:K or
+// press:Shift+K (K a letter), or a chord press:Ctrl+K or press:Alt+K.
+// Nothing for an unknown token.
 std::optional<TokenAction> ParseToken(std::string_view token)
 {
     const Tables &tables = TheTables();
@@ -179,14 +206,15 @@ std::optional<TokenAction> ParseToken(std::string_view token)
     constexpr std::string_view kPress = "press:";
     if (token.substr(0, kPress.size()) == kPress) {
         std::string_view rest = token.substr(kPress.size());
+        if (rest.substr(0, 5) == "Ctrl+")
+            return ParseChord(Qt::ControlModifier, rest.substr(5));
+        if (rest.substr(0, 4) == "Alt+")
+            return ParseChord(Qt::AltModifier, rest.substr(4));
         TokenAction action;
         action.act = Act::Press;
         if (rest.substr(0, 6) == "Shift+") {
             action.modifiers = Qt::ShiftModifier;
             rest.remove_prefix(6);
-        } else if (rest.substr(0, 5) == "Ctrl+") {
-            action.modifiers = Qt::ControlModifier;
-            rest.remove_prefix(5);
         }
         if (rest.size() != 1)
             return std::nullopt;
@@ -197,12 +225,7 @@ std::optional<TokenAction> ParseToken(std::string_view token)
             return std::nullopt;
         action.key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
         // The character the key press produces (Caps Lock off).
-        if (action.modifiers == Qt::ShiftModifier)
-            action.text = QChar(letter);
-        else if (action.modifiers == Qt::ControlModifier)
-            action.text = QChar(letter & 0x1F);
-        else
-            action.text = QChar(letter - 'A' + 'a');
+        action.text = action.modifiers == Qt::ShiftModifier ? QChar(letter) : QChar(letter - 'A' + 'a');
         return action;
     }
     return std::nullopt;
@@ -431,6 +454,10 @@ bool Perform(const TokenAction &action, QWidget *window, const Controls &control
         if (QApplication::activeWindow() != window)
             QApplication::setActiveWindow(window);
         QTest::sendKeyEvent(QTest::Click, KeyTarget(window), action.key, action.text, action.modifiers);
+        // A menu's access key (Alt+V) opens the menu; the case goes on with
+        // the window, as after Escape.
+        for (int open = 0; open < 4 && QApplication::activePopupWidget(); ++open)
+            QApplication::activePopupWidget()->close();
         return true;
     }
     return false;
