@@ -17,16 +17,15 @@
 // them. Only the names written are checked, except that boxes=[] and no error
 // are expected unless the line says otherwise. Blank lines and lines starting
 // with # are no cases. Exit status 0 when every case matched, 1 otherwise.
+#include "rundriver.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -379,14 +378,6 @@ struct Case {
     std::string expectations;
 };
 
-std::string ShellQuote(const std::string &text)
-{
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -418,43 +409,18 @@ int main(int argc, char **argv)
         cases.push_back(c);
     }
 
-    char keysPath[] = "/tmp/checkcases-XXXXXX";
-    const int fd = mkstemp(keysPath);
-    if (fd < 0) {
-        std::cerr << "checkcases: cannot make a temporary file\n";
+    std::vector<std::string> keys;
+    for (const Case &c : cases)
+        keys.push_back(c.keys);
+    std::string runError;
+    const std::optional<std::vector<std::string>> outputs = vesk::drivertest::RunDriver(driver, keys, runError);
+    if (!outputs) {
+        std::cerr << "checkcases: " << runError << "\n";
         return 2;
     }
-    {
-        std::string keys;
-        for (const Case &c : cases)
-            keys += c.keys + "\n";
-        if (write(fd, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
-            std::cerr << "checkcases: cannot write the temporary file\n";
-            return 2;
-        }
-        close(fd);
-    }
-    std::vector<std::string> outputs;
-    {
-        const std::string command = ShellQuote(driver) + " " + ShellQuote(keysPath);
-        std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
-        if (!pipe) {
-            std::cerr << "checkcases: cannot run " << driver << "\n";
-            return 2;
-        }
-        std::string current;
-        char buffer[65536];
-        std::size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
-            current.append(buffer, got);
-        std::istringstream lines(current);
-        while (std::getline(lines, line))
-            outputs.push_back(line);
-    }
-    unlink(keysPath);
 
-    if (outputs.size() != cases.size()) {
-        std::cerr << casesPath << ": " << cases.size() << " cases gave " << outputs.size() << " output lines\n";
+    if (outputs->size() != cases.size()) {
+        std::cerr << casesPath << ": " << cases.size() << " cases gave " << outputs->size() << " output lines\n";
         return 1;
     }
 
@@ -464,7 +430,7 @@ int main(int argc, char **argv)
         std::vector<std::string> problems;
         std::string error;
         std::optional<std::vector<Expectation>> expectations = ExpectationReader(c.expectations).Read(error);
-        std::optional<Json> out = JsonReader(outputs[i]).Read();
+        std::optional<Json> out = JsonReader((*outputs)[i]).Read();
         if (!expectations) {
             problems.push_back("cannot read the expectations: " + error);
         } else if (!out || out->kind != Json::Object) {
@@ -498,7 +464,7 @@ int main(int argc, char **argv)
         std::cout << casesPath << ":" << c.line << ": " << c.keys << "\n";
         for (const std::string &problem : problems)
             std::cout << "    " << problem << "\n";
-        std::cout << "    output: " << outputs[i] << "\n";
+        std::cout << "    output: " << (*outputs)[i] << "\n";
     }
     std::cout << cases.size() - failed << " of " << cases.size() << " cases of " << casesPath << " matched\n";
     return failed == 0 ? 0 : 1;
