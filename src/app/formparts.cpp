@@ -1,6 +1,9 @@
 #include "app/formparts.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
@@ -30,6 +33,32 @@ QPalette CaptionPalette(QPalette palette, QPalette::ColorRole role, const QColor
     if (evenDisabled)
         palette.setColor(QPalette::Disabled, role, colour);
     return palette;
+}
+
+namespace {
+
+// Marks a copy of our own display on the clipboard, for every instance of
+// the calculator.
+const QString kOwnCopyFormat = QStringLiteral("application/x-vesk-calculator-display");
+
+} // namespace
+
+void CopyDisplayText(const QString &shown)
+{
+    if (shown.isEmpty())
+        return;
+    auto *data = new QMimeData;
+    data->setText(shown);
+    data->setData(kOwnCopyFormat, shown.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+ClipboardText ReadClipboard()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    return {data->text().toStdString(), data->hasFormat(kOwnCopyFormat)};
 }
 
 std::string TypedCharacters(const QKeyEvent &event)

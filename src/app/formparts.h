@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
 
 #include <string>
@@ -49,6 +50,22 @@ QPalette CaptionPalette(QPalette palette, QPalette::ColorRole role, const QColor
 // with the character it types.
 std::string TypedCharacters(const QKeyEvent &event);
 
+// Ctrl+C: the display text as shown goes to the clipboard, marked as this
+// calculator's own copy; an empty display copies nothing.
+void CopyDisplayText(const QString &shown);
+
+// What paste reads: the clipboard's text (UTF-8) and whether this calculator
+// copied it itself (in either window) and it is still on the clipboard.
+struct ClipboardText {
+    std::string text;
+    bool ownCopy = false;
+};
+ClipboardText ReadClipboard();
+
+// Ctrl+V and Shift+Insert, in the window form, run paste.
+template <class Paste>
+void AddPasteShortcut(QWidget *form, Paste paste);
+
 // A control's name for screen readers; its hint is its tool tip.
 void Describe(QWidget *control, const QString &name);
 
@@ -77,5 +94,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
+
+template <class Paste>
+void AddPasteShortcut(QWidget *form, Paste paste)
+{
+    auto *shortcut = new QShortcut(form);
+    shortcut->setObjectName(QStringLiteral("scPaste"));
+    shortcut->setKeys({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, form, paste);
+}
 
 } // namespace vesk

@@ -132,6 +132,13 @@ TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     copy->setObjectName(QStringLiteral("scCopy"));
     copy->setContext(Qt::WindowShortcut);
     connect(copy, &QShortcut::activated, this, &TScientificForm::CopyDisplay);
+    // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
+    AddPasteShortcut(this, [this] {
+        Handle([&] {
+            const ClipboardText clip = ReadClipboard();
+            FCore.PasteNumber(clip.text, clip.ownCopy);
+        });
+    });
     Refresh();
 }
 
@@ -382,9 +389,7 @@ void TScientificForm::mnAboutClick()
 // The display text exactly as shown; an empty display leaves the clipboard alone.
 void TScientificForm::CopyDisplay()
 {
-    const QString shown = FWidgets->pnDisplay->text();
-    if (!shown.isEmpty())
-        QGuiApplication::clipboard()->setText(shown);
+    CopyDisplayText(FWidgets->pnDisplay->text());
 }
 
 // The mode controls: Qt has already toggled or selected the control; the core

@@ -150,10 +150,14 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
     copy->setObjectName(QStringLiteral("scCopy"));
     copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, [this] {
-        const QString shown = FWidgets->pnDisplay->text();
-        if (!shown.isEmpty())
-            QGuiApplication::clipboard()->setText(shown);
+    connect(copy, &QShortcut::activated, this, [this] { CopyDisplayText(FWidgets->pnDisplay->text()); });
+    // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
+    AddPasteShortcut(this, [this] {
+        RunGuarded(FDialogs, [this] {
+            const ClipboardText clip = ReadClipboard();
+            FCore.PasteNumber(clip.text, clip.ownCopy);
+        });
+        Refresh();
     });
     Refresh();
 }

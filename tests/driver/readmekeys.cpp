@@ -12,7 +12,8 @@
 // names, for each key press in backticks, its menu command ("View > Standard"
 // is the token View>Standard, "View > Quadratic Equation" View>Quadratic), or
 // what it does that the driver does not show ("opens the File menu", "copies
-// the display text": no change of state), or "—" for no shortcut.
+// the display text": no change of state), "pastes ..." (a number from the
+// clipboard, entering as MR does), or "—" for no shortcut.
 //
 // Each claim is a pair of cases from the same start: a character typed or a
 // key pressed, and what the tables say it does (a click on the named key, the
@@ -117,7 +118,7 @@ std::optional<std::vector<std::string>> Items(const std::string &cell, std::stri
 
 // What a shortcut-table cell says a key press does.
 struct Shortcut {
-    enum Kind { None, Command, Unseen } kind = None; // Unseen: nothing the driver shows
+    enum Kind { None, Command, Unseen, Paste } kind = None; // Unseen: nothing the driver shows
     std::string token;                               // Command: the driver's menu token
 };
 
@@ -126,6 +127,10 @@ std::optional<Shortcut> ReadShortcut(const std::string &cell, std::string &error
     Shortcut shortcut;
     if (cell.rfind(kDash, 0) == 0)
         return shortcut;
+    if (cell.rfind("pastes ", 0) == 0) {
+        shortcut.kind = Shortcut::Paste;
+        return shortcut;
+    }
     if (cell.rfind("opens the ", 0) == 0 || cell.rfind("copies ", 0) == 0) {
         shortcut.kind = Shortcut::Unseen;
         return shortcut;
@@ -268,6 +273,13 @@ public:
         checkedPresses.insert(press);
         const auto row = FTables.shortcuts[window].find(press);
         const std::string what = std::string(kWindowNames[window]) + " window: " + press;
+        if (row != FTables.shortcuts[window].end() && row->second.kind == Shortcut::Paste) {
+            // A pasted number enters as MR enters the memory value: 0 in
+            // memory and 0 on the clipboard give the same state.
+            const std::string start = Starts(window, "").front() + " clip:0";
+            list.push_back({what + " pastes as MR recalls", start + " press:" + press, start + " MR"});
+            return;
+        }
         if (row != FTables.shortcuts[window].end() && row->second.kind != Shortcut::None) {
             const std::string start = Starts(window, "").front();
             const bool command = row->second.kind == Shortcut::Command;
@@ -344,6 +356,7 @@ int main(int argc, char **argv)
         }
         claims.Press(window, "Ctrl+Enter", 0);
         claims.Press(window, "Alt+Enter", 0);
+        claims.Press(window, "Shift+Insert", 0);
     }
     for (const std::string &row : tables->shortcutRows)
         if (!claims.checkedPresses.count(row)) {

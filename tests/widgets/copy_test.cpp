@@ -1,6 +1,8 @@
 // Ctrl+C in both calculator windows: the display text, exactly as shown, goes
 // to the clipboard; an empty display leaves the clipboard alone; and the C
 // key keeps its other meanings (C alone is View > Scientific, Shift+C is MS).
+// Ctrl+V and Shift+Insert paste: our own copy reads back as display text,
+// another program's text as people write numbers.
 #include "scientific_support.h"
 
 #include "display/dialogs.h"
@@ -129,6 +131,63 @@ TEST_F(Copy, TheCKeyKeepsItsOtherMeanings)
     EXPECT_EQ(switched.count(), 1) << "C alone is View > Scientific";
     EXPECT_EQ(Shown(&standard, "pnDisplay"), "5") << "C alone does not clear";
     EXPECT_EQ(Clipboard(), kEarlier);
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+void PressCtrlV(QWidget *window)
+{
+    PressKey(window, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+}
+
+// "1,000" copied from our display is one thousandth of nothing: it is 1, read
+// as display text in either window; the same text from another program is
+// refused as ambiguous.
+TEST_F(Copy, OwnCopyReadsBackAsDisplayTextInEitherWindow)
+{
+    Click(&scientific, {"btn1", "btnComa", "btn0", "btn0", "btn0"});
+    ASSERT_TRUE(testing::Activate(&scientific));
+    PressCtrlC(&scientific);
+    ASSERT_EQ(Clipboard(), "1,000");
+    Click(&scientific, {"btnClear"});
+    PressCtrlV(&scientific);
+    EXPECT_EQ(Shown(&scientific, "pnDisplay"), "1");
+    scientific.hide();
+
+    ASSERT_TRUE(testing::Activate(&standard));
+    PressKey(&standard, Qt::Key_Insert, Qt::ShiftModifier, QString());
+    EXPECT_EQ(Shown(&standard, "pnDisplay"), "1") << "a copy from the other window is ours too";
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("1,000"));
+    Click(&standard, {"btnClear"});
+    PressCtrlV(&standard);
+    EXPECT_EQ(Shown(&standard, "pnDisplay"), "");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].title, "Information");
+    EXPECT_EQ(dialogs.boxes[0].text, "The clipboard text \"1,000\" could mean 1000 or 1. Nothing was pasted.");
+}
+
+// A pasted number enters as MR: the MR caption turns red, the memory stays;
+// in the quadratic view it is the coefficient being entered.
+TEST_F(Copy, PasteEntersAsMemoryRecall)
+{
+    Click(&scientific, {"btn4", "btnMS", "btn2", "btnAdd"});
+    ASSERT_TRUE(testing::Activate(&scientific));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 234,5"));
+    PressCtrlV(&scientific);
+    EXPECT_EQ(Shown(&scientific, "pnDisplay"), "1234,5");
+    EXPECT_TRUE(scientific.Core().ButtonRed(SciKeyIndex(TSciKey::skMR)));
+    EXPECT_EQ(Find<QPushButton>(&scientific, "btnMR")->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    Click(&scientific, {"btnEqual"});
+    EXPECT_EQ(Shown(&scientific, "pnDisplay"), "1236,5");
+    EXPECT_EQ(scientific.Core().Memory(), 4);
+
+    PressKey(&scientific, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    ASSERT_TRUE(scientific.Core().QEquationViewChecked());
+    QGuiApplication::clipboard()->setText(QStringLiteral("-2.5"));
+    PressCtrlV(&scientific);
+    Click(&scientific, {"btnNext"});
+    EXPECT_EQ(scientific.Core().QEA(), -2.5L);
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 

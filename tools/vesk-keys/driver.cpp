@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,13 +60,13 @@ struct WindowNames {
 
 // What a token does, and to which control of each window (kNoSlot when the
 // window has no such control).
-enum class Act { Click, Menu, Close, Type, Press };
+enum class Act { Click, Menu, Close, Type, Press, Clip };
 
 struct TokenAction {
     Act act = Act::Click;
     int sciSlot = kNoSlot;
     int stdSlot = kNoSlot;
-    QString text;                 // Type, Press: the character produced
+    QString text;                 // Type, Press: the character produced; Clip: the clipboard text
     Qt::Key key = Qt::Key_unknown; // Press
     Qt::KeyboardModifiers modifiers;
 };
@@ -203,9 +204,41 @@ std::optional<TokenAction> ParseToken(std::string_view token)
         return action;
     }
 
+    // clip:TEXT puts TEXT on the clipboard as another program would: "\s" a
+    // space, "\t" a tab, "\n" a line break, "\\" a backslash; every other
+    // character stands for itself.
+    constexpr std::string_view kClip = "clip:";
+    if (token.substr(0, kClip.size()) == kClip) {
+        const std::string_view rest = token.substr(kClip.size());
+        std::string text;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] == '\\' && i + 1 < rest.size()) {
+                const char next = rest[i + 1];
+                const char decoded = next == 's' ? ' ' : next == 't' ? '\t' : next == 'n' ? '\n' : next == '\\' ? '\\' : 0;
+                if (decoded) {
+                    text += decoded;
+                    ++i;
+                    continue;
+                }
+            }
+            text += rest[i];
+        }
+        TokenAction action;
+        action.act = Act::Clip;
+        action.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return action;
+    }
+
     constexpr std::string_view kPress = "press:";
     if (token.substr(0, kPress.size()) == kPress) {
         std::string_view rest = token.substr(kPress.size());
+        if (rest == "Shift+Insert") {
+            TokenAction action;
+            action.act = Act::Press;
+            action.key = Qt::Key_Insert;
+            action.modifiers = Qt::ShiftModifier;
+            return action;
+        }
         if (rest.substr(0, 5) == "Ctrl+")
             return ParseChord(Qt::ControlModifier, rest.substr(5));
         if (rest.substr(0, 4) == "Alt+")
@@ -440,6 +473,9 @@ bool Perform(const TokenAction &action, QWidget *window, const Controls &control
     case Act::Close:
         window->close();
         return true;
+    case Act::Clip:
+        QGuiApplication::clipboard()->setText(action.text);
+        return true;
     case Act::Type: {
         // A typed character goes to the window's keyboard map. The event
         // carries no key code, so no menu shortcut can take it.
@@ -549,6 +585,7 @@ void Driver::StartProgram()
     // Let the notes about the windows just destroyed go.
     QCoreApplication::processEvents();
     FCasesSinceEvents = 0;
+    QGuiApplication::clipboard()->clear();
     FProgram = new Program;
     FProgram->windows.Start();
 }
@@ -568,6 +605,7 @@ void Driver::RestartProgram()
     RenewCore(p.scientificForm->Core(), p.dialogs);
     RenewCore(p.standardForm->Core(), p.dialogs);
     p.dialogs.boxes.clear();
+    QGuiApplication::clipboard()->clear();
     p.scientificForm->Refresh();
     p.standardForm->Refresh();
 }
