@@ -1,7 +1,8 @@
 // What the calculator windows tell assistive technology (screen readers):
 // the spoken name of every key, and an accessible interface for the three
-// panels (display, memory and bracket indicator) that exposes the text they
-// show as their value and as read-only text, so each result can be read out.
+// panels (display, memory and bracket indicator) that exposes what they show
+// as their value and as read-only text, so each result can be read out: the
+// display's whole text, the indicators' meaning.
 // Shared by the scientific and the standard window; header only.
 #pragma once
 
@@ -68,9 +69,31 @@ inline QString SpokenKeyName(std::string_view controlName)
     return {};
 }
 
+// The display's text as read out: the whole text, "empty" when it shows none.
+inline QString SpokenDisplayText(const QString &shown)
+{
+    return shown.isEmpty() ? QStringLiteral("empty") : shown;
+}
+
+// The memory indicator's meaning; its caption is "M" or nothing.
+inline QString SpokenMemoryText(const QString &shown)
+{
+    return shown.isEmpty() ? QStringLiteral("memory empty") : QStringLiteral("memory holds a number");
+}
+
+// The bracket indicator's meaning; its caption is "(=" and the number of
+// open brackets, or nothing.
+inline QString SpokenBracketText(const QString &shown)
+{
+    if (shown.isEmpty())
+        return QStringLiteral("no bracket open");
+    const QString count = shown.startsWith(QLatin1String("(=")) ? shown.mid(2) : shown;
+    return count == QLatin1String("1") ? QStringLiteral("1 bracket open") : count + QStringLiteral(" brackets open");
+}
+
 // A panel (a QLabel named pnDisplay, pnDisM or pnDisBr): a static text whose
 // name is the panel's accessible name ("Display") and whose value and text
-// are the text it shows.
+// are what it shows, as read out.
 class TPanelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TPanelAccessible(QLabel *panel)
@@ -81,7 +104,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return Panel()->text();
+            return Spoken();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -107,19 +130,23 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        const QString shown = Panel()->text();
-        startOffset = qBound(0, startOffset, int(shown.size()));
-        endOffset = qBound(startOffset, endOffset, int(shown.size()));
-        return shown.mid(startOffset, endOffset - startOffset);
+        const QString spoken = Spoken();
+        startOffset = qBound(0, startOffset, int(spoken.size()));
+        endOffset = qBound(startOffset, endOffset, int(spoken.size()));
+        return spoken.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(Panel()->text().size()); }
-    // The character's box on the screen, for magnifiers and braille cursors.
+    int characterCount() const override { return int(Spoken().size()); }
+    // The character's box on the screen, for magnifiers and braille cursors;
+    // a text that stands for the caption ("memory holds a number" for "M")
+    // has the whole panel as the box of each character.
     QRect characterRect(int offset) const override
     {
         const QLabel *panel = Panel();
         const QString shown = panel->text();
-        if (offset < 0 || offset >= shown.size())
+        if (offset < 0 || offset >= characterCount())
             return {};
+        if (Spoken() != shown)
+            return QRect(panel->mapToGlobal(panel->contentsRect().topLeft()), panel->contentsRect().size());
         const QFontMetrics metrics(panel->font());
         const QRect area = panel->contentsRect();
         const int width = metrics.horizontalAdvance(shown);
@@ -150,6 +177,16 @@ public:
 
 private:
     QLabel *Panel() const { return static_cast<QLabel *>(object()); }
+    QString Spoken() const
+    {
+        const QString shown = Panel()->text();
+        const QString name = Panel()->objectName();
+        if (name == QLatin1String("pnDisM"))
+            return SpokenMemoryText(shown);
+        if (name == QLatin1String("pnDisBr"))
+            return SpokenBracketText(shown);
+        return SpokenDisplayText(shown);
+    }
 };
 
 inline bool IsPanelName(const QString &name)

@@ -1,6 +1,6 @@
 // Accessibility of both calculator windows, read through Qt's accessibility
 // interfaces as a screen reader reads them: the spoken name and the hint of
-// every key, panel and mode control, the panels' text after each change, the
+// every key, panel and mode control, the panels' spoken text after each change, the
 // menu items' names, and Tab among the mode controls.
 #include "scientific_support.h"
 
@@ -110,9 +110,10 @@ TEST_F(Accessibility, EveryKeyHasASpokenNameAndItsHint)
               "(Keyboard = ENTER)");
 }
 
-// The panels are read-only static texts named after their job; the text they
-// show is their value and their text, read afresh after every change.
-TEST_F(Accessibility, PanelsExposeTheTextTheyShow)
+// The panels are read-only static texts named after their job; their value
+// and their text, read afresh after every change, are the display's text
+// ("empty" when it shows none) and the indicators' meaning.
+TEST_F(Accessibility, PanelsExposeWhatTheyShowAsSpokenText)
 {
     struct Row {
         QWidget *form;
@@ -135,9 +136,7 @@ TEST_F(Accessibility, PanelsExposeTheTextTheyShow)
         EXPECT_TRUE(iface->state().readOnly);
         EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), row.name);
         EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), row.hint);
-        EXPECT_EQ(iface->text(QAccessible::Value), "");
         ASSERT_NE(iface->textInterface(), nullptr);
-        EXPECT_EQ(iface->textInterface()->characterCount(), 0);
     }
 
     // Each result, as a screen reader asks for it after the change.
@@ -147,24 +146,32 @@ TEST_F(Accessibility, PanelsExposeTheTextTheyShow)
         EXPECT_EQ(text, iface->text(QAccessible::Value));
         return text.toStdString();
     };
+    EXPECT_EQ(value(&scientific, "pnDisplay"), "empty");
+    EXPECT_EQ(value(&scientific, "pnDisM"), "memory empty");
+    EXPECT_EQ(value(&scientific, "pnDisBr"), "no bracket open");
+    EXPECT_EQ(value(&standard, "pnDisplay"), "empty");
+    EXPECT_EQ(value(&standard, "pnDisM"), "memory empty");
     for (const char *key : {"btn1", "btnComa", "btn5", "btnMS", "btnDivide", "btn4", "btnEqual"})
         Find<QPushButton>(&scientific, key)->click();
     EXPECT_EQ(value(&scientific, "pnDisplay"), "0,375");
-    EXPECT_EQ(value(&scientific, "pnDisM"), "M");
+    EXPECT_EQ(value(&scientific, "pnDisM"), "memory holds a number");
+    EXPECT_EQ(Find<QLabel>(&scientific, "pnDisM")->text(), "M") << "the indicator still shows its caption";
     EXPECT_EQ(Text(Find<QLabel>(&scientific, "pnDisplay"), QAccessible::Name), "Display")
         << "the name stays while the value changes";
     Find<QPushButton>(&scientific, "btnChgSign")->click();
     EXPECT_EQ(value(&scientific, "pnDisplay"), "-0,375");
     Find<QPushButton>(&scientific, "btnLBracket")->click();
-    EXPECT_NE(value(&scientific, "pnDisBr"), "");
-    EXPECT_EQ(value(&scientific, "pnDisBr"), Find<QLabel>(&scientific, "pnDisBr")->text().toStdString());
+    EXPECT_EQ(value(&scientific, "pnDisBr"), "1 bracket open");
+    Find<QPushButton>(&scientific, "btnLBracket")->click();
+    EXPECT_EQ(value(&scientific, "pnDisBr"), "2 brackets open");
+    EXPECT_EQ(Find<QLabel>(&scientific, "pnDisBr")->text(), "(=2");
 
     for (const char *key : {"btn9", "btnSqrt", "btnMS"})
         Find<QPushButton>(&standard, key)->click();
     EXPECT_EQ(value(&standard, "pnDisplay"), "3");
-    EXPECT_EQ(value(&standard, "pnDisM"), "M");
+    EXPECT_EQ(value(&standard, "pnDisM"), "memory holds a number");
     Find<QPushButton>(&standard, "btnClear")->click();
-    EXPECT_EQ(value(&standard, "pnDisplay"), "");
+    EXPECT_EQ(value(&standard, "pnDisplay"), "empty");
 }
 
 // Inv, Hyp, Deg, Rad and Grad: check boxes and radio buttons with their
