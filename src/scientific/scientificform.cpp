@@ -2,6 +2,7 @@
 
 #include "app/accessibility.h"
 #include "app/formparts.h"
+#include "app/screenreader.h"
 #include "scientific/keytable.h"
 
 #include <QActionGroup>
@@ -21,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace vesk {
@@ -84,6 +86,28 @@ struct TMirror {
     }
 };
 
+// The typed character of the key the window shows as pressed last (a digit's
+// digit, the comma's comma), 0 for none. The right bracket paints itself red
+// without becoming the highlighted key.
+char LastKeyTyped(const ScientificCalculator &core)
+{
+    if (core.ButtonRed(SciKeyIndex(TSciKey::skRBracket)))
+        return 0;
+    const int index = SciKeyIndex(core.HighlightKey());
+    return index < kSciKeyCount ? kSciKeys[index].typed : 0;
+}
+
+TShownTexts ShownTexts(const TMirror &m)
+{
+    return {m.display, m.quadShown > 0 ? m.step : std::string(), m.memory, m.brackets};
+}
+
+TShownTexts ShownTexts(const ScientificCalculator &core)
+{
+    return {core.DisplayText(), core.QuadControlsShown() ? core.StepText() : std::string(), core.MemoryText(),
+            core.BracketText()};
+}
+
 } // namespace
 
 struct TScientificForm::Widgets {
@@ -109,6 +133,7 @@ struct TScientificForm::Widgets {
     QPalette keyBlack, keyRed;   // ButtonText
     QPalette modeBlack, modeBlue; // WindowText
     TMirror mirror;
+    std::optional<TAnnouncer> announcer;
 };
 
 TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
@@ -150,6 +175,7 @@ TScientificForm::~TScientificForm()
 void TScientificForm::CreateControls()
 {
     Widgets &w = *FWidgets;
+    w.announcer.emplace(this);
     w.client = new QWidget(this);
     w.client->setObjectName(QStringLiteral("ClientArea"));
     w.client->setFixedSize(kClientWidth, kClientHeight);
@@ -475,6 +501,10 @@ void TScientificForm::Refresh()
     Widgets &w = *FWidgets;
     TMirror &m = w.mirror;
     const ScientificCalculator &core = FCore;
+
+    // A listening screen reader hears what the event changed.
+    if (m.textsSet && TAnnouncer::Listening())
+        w.announcer->Announce(Announcement(ShownTexts(m), ShownTexts(core), LastKeyTyped(core)));
 
     auto setText = [&w](QLabel *label, std::string &mirrored, const std::string &text, bool force) {
         if (!force && mirrored == text)

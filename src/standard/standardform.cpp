@@ -2,6 +2,7 @@
 
 #include "app/accessibility.h"
 #include "app/formparts.h"
+#include "app/screenreader.h"
 #include "display/dialogs.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QShortcut>
 
 #include <array>
+#include <optional>
 
 namespace vesk {
 
@@ -48,6 +50,7 @@ struct TStandardForm::Widgets {
     std::string shownDisplay;
     std::string shownMemory;
     TStdKey shownHighlight = TStdKey::stdNone;
+    std::optional<TAnnouncer> announcer;
 };
 
 TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
@@ -61,6 +64,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ArialBold(17));
+    w.announcer.emplace(this);
 
     // Menus keep the system's menu font, as menus do.
     QMenuBar *bar = menuBar();
@@ -170,6 +174,14 @@ TStandardForm::~TStandardForm()
 void TStandardForm::Refresh()
 {
     Widgets &w = *FWidgets;
+    // A listening screen reader hears what the event changed.
+    if (TAnnouncer::Listening()) {
+        // The key the window shows as pressed last.
+        const TStdKey pressed = FCore.HighlightKey();
+        const char typed = pressed == TStdKey::stdNone ? 0 : kStdKeys[StdKeyIndex(pressed)].typed;
+        w.announcer->Announce(Announcement({w.shownDisplay, {}, w.shownMemory, {}},
+                                           {FCore.DisplayText(), {}, FCore.MemoryText(), {}}, typed));
+    }
     if (FCore.DisplayText() != w.shownDisplay) {
         w.shownDisplay = FCore.DisplayText();
         SetPanelText(w.pnDisplay, FromStd(w.shownDisplay));

@@ -1,7 +1,8 @@
 // Accessibility of both calculator windows, read through Qt's accessibility
 // interfaces as a screen reader reads them: the spoken name and the hint of
-// every key, panel and mode control, the panels' spoken text after each change, the
-// menu items' names, and Tab among the mode controls.
+// every key, panel and mode control, the panels' spoken text after each
+// change, the menu items' names, Tab among the mode controls, and the
+// announcement of each result.
 #include "scientific_support.h"
 
 #include "display/dialogs.h"
@@ -295,17 +296,33 @@ std::vector<TextUpdate> TakeUpdates()
     return std::exchange(gUpdates, {});
 }
 
-// Runs this test again in a child on a virtual X screen with the AT-SPI bus
-// of a desktop, where Qt's screen reader bridge is active. Skips when the
-// tools for that are missing.
-void RunUnderAScreenReaderBus()
+// Runs the calling test again in a child on a virtual X screen with the
+// AT-SPI bus of a desktop, where Qt's screen reader bridge is active: returns
+// true in the child once the bridge is active, false in this process, which
+// has checked that the child passed. Skips when the tools are missing.
+bool UnderAScreenReaderBus()
 {
+    if (qEnvironmentVariableIsSet("VESK_SCREEN_READER_CHILD")) {
+        // The bridge becomes active once it has reached the accessibility bus.
+        QElapsedTimer waited;
+        waited.start();
+        while (!QAccessible::isActive() && waited.elapsed() < 20000)
+            QTest::qWait(50);
+        EXPECT_TRUE(QAccessible::isActive());
+        return QAccessible::isActive();
+    }
+    EXPECT_FALSE(QAccessible::isActive()) << "no screen reader bridge expected on this platform";
     const QString launcher = QStandardPaths::findExecutable(
         QStringLiteral("at-spi-bus-launcher"), {QStringLiteral("/usr/libexec"), QStringLiteral("/usr/lib/at-spi2-core")});
     const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (launcher.isEmpty() || session.isEmpty() || xvfb.isEmpty())
-        GTEST_SKIP() << "needs dbus-run-session, xvfb-run and at-spi-bus-launcher (at-spi2-core)";
+    if (launcher.isEmpty() || session.isEmpty() || xvfb.isEmpty()) {
+        [] { GTEST_SKIP() << "needs dbus-run-session, xvfb-run and at-spi-bus-launcher (at-spi2-core)"; }();
+        return false;
+    }
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
+                               .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
@@ -315,30 +332,22 @@ void RunUnderAScreenReaderBus()
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    const QString script = QStringLiteral("\"$1\" & exec \"$2\" --gtest_filter=AccessibilityEvents.*");
+    const QString script = QStringLiteral("\"$1\" & exec \"$2\" \"$3\"");
     child.start(session, {QStringLiteral("--"), xvfb, QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"),
-                          script, QStringLiteral("sh"), launcher, QCoreApplication::applicationFilePath()});
-    ASSERT_TRUE(child.waitForFinished(90000)) << "the child did not finish";
+                          script, QStringLiteral("sh"), launcher, QCoreApplication::applicationFilePath(), filter});
+    EXPECT_TRUE(child.waitForFinished(90000)) << "the child did not finish";
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    return false;
 }
 
 // While a screen reader listens, each new text of a panel is announced as a
 // text update of that panel, and an unchanged text is not announced again.
 TEST(AccessibilityEvents, EachNewPanelTextIsAnnounced)
 {
-    if (!qEnvironmentVariableIsSet("VESK_SCREEN_READER_CHILD")) {
-        ASSERT_FALSE(QAccessible::isActive()) << "no screen reader bridge expected on this platform";
-        RunUnderAScreenReaderBus();
+    if (!UnderAScreenReaderBus())
         return;
-    }
-    // The bridge becomes active once it has reached the accessibility bus.
-    QElapsedTimer waited;
-    waited.start();
-    while (!QAccessible::isActive() && waited.elapsed() < 20000)
-        QTest::qWait(50);
-    ASSERT_TRUE(QAccessible::isActive());
 
     RecordingDialogService dialogs;
     TScientificForm scientific{dialogs};
@@ -360,6 +369,84 @@ TEST(AccessibilityEvents, EachNewPanelTextIsAnnounced)
     // The announced text is what the panel's interface reads.
     QAccessibleInterface *display = Accessible(Find<QLabel>(&scientific, "pnDisplay"));
     EXPECT_EQ(display->text(QAccessible::Value), "15");
+    QAccessible::installUpdateHandler(previous);
+}
+
+// What a screen reader is told to say: each notification shown, as its label
+// reads. Orca speaks a notification's labels when it is shown, without its
+// role when it sits in a status bar.
+std::vector<std::string> gAnnouncements;
+
+void RecordAnnouncement(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface *notification = event->accessibleInterface();
+    if (!notification || notification->role() != QAccessible::Notification)
+        return;
+    ASSERT_NE(notification->parent(), nullptr);
+    EXPECT_EQ(notification->parent()->role(), QAccessible::StatusBar);
+    ASSERT_EQ(notification->childCount(), 1);
+    EXPECT_EQ(notification->child(0)->role(), QAccessible::StaticText);
+    gAnnouncements.push_back(notification->child(0)->text(QAccessible::Name).toStdString());
+}
+
+// A key click or a menu command.
+void Press(QWidget *form, const char *control)
+{
+    if (auto *action = form->findChild<QAction *>(QString::fromLatin1(control)))
+        action->trigger();
+    else
+        Find<QPushButton>(form, control)->click();
+}
+
+// While a screen reader listens, every key that changes what the window shows
+// has it said once, wherever the focus is: the display's text (after the step
+// label in the quadratic view; "empty" for an empty display), then each
+// indicator that changed. A digit or the comma typed onto the display is
+// echoed by the screen reader as a key and not said again.
+TEST(AccessibilityEvents, EachResultIsAnnouncedOnce)
+{
+    if (!UnderAScreenReaderBus())
+        return;
+    struct Row {
+        const char *name;
+        bool standardWindow;
+        std::vector<const char *> keys;
+        std::vector<std::string> said;
+    };
+    const Row rows[] = {
+        {"typed digits and comma", false, {"btn1", "btn2", "btnComa", "btn5", "btn0"}, {}},
+        {"an operator leaves the display, = gives the result", false, {"btn7", "btnAdd", "btn8", "btnEqual"}, {"15"}},
+        {"a function's one-digit result", false, {"btn9", "btnSqrt"}, {"3"}},
+        {"sign change and BackSpace", false, {"btn1", "btn2", "btnChgSign", "btnBackSpace"}, {"-12", "-1"}},
+        {"a digit after a result", false, {"btn9", "btnSqrt", "btn3"}, {"3"}},
+        {"memory keys and recall", false, {"btn5", "btnMS", "btnClear", "btnMR", "btnMC"},
+         {"memory holds a number", "empty", "5", "memory empty"}},
+        {"brackets", false,
+         {"btnLBracket", "btn1", "btnAdd", "btnLBracket", "btn2", "btnRBracket", "btnRBracket"},
+         {"[1], 1 bracket open", "[2], 2 brackets open", "1 bracket open", "3, no bracket open"}},
+        {"an error empties the display", false, {"btn1", "btnDivide", "btn0", "btnEqual"}, {"empty"}},
+        {"the quadratic view with its step label", false,
+         {"mnQEquation", "btn1", "btnNext", "btn3", "btnChgSign", "btnNext", "btn2", "btnNext", "btnNext", "btnPrev",
+          "mnScientific"},
+         {"A: empty", "B: empty", "B: -3", "C: empty", "X1: 2", "X2: 1", "X1: 2", "empty"}},
+        {"standard: a result and its repetition", true, {"btn7", "btnPlus", "btn8", "btnEqual", "btnEqual"}, {"15", "23"}},
+        {"standard: function, memory, clear", true, {"btn9", "btnSqrt", "btnMS", "btnClear"},
+         {"3", "memory holds a number", "empty"}},
+        {"standard: an error empties the display", true, {"btn1", "btnDivide", "btn0", "btnEqual"}, {"empty"}},
+    };
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordAnnouncement);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingDialogService dialogs;
+        TScientificForm scientific{dialogs};
+        TStandardForm standard{dialogs};
+        gAnnouncements.clear();
+        for (const char *key : row.keys)
+            Press(row.standardWindow ? static_cast<QWidget *>(&standard) : &scientific, key);
+        EXPECT_EQ(gAnnouncements, row.said);
+    }
     QAccessible::installUpdateHandler(previous);
 }
 

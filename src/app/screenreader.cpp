@@ -1,0 +1,144 @@
+#include "app/screenreader.h"
+
+#include "app/accessibility.h"
+
+#include <QAccessibleObject>
+#include <QStringList>
+
+namespace vesk {
+
+namespace {
+
+// The announcements: a status area of the window, outside the tree of its
+// controls, holding one notification whose text is a label. Orca speaks the
+// notification's labels (and shows them in braille, and keeps them in its
+// list of notifications); inside a status area, without its role.
+class TAnnouncementArea final : public QObject {
+public:
+    using QObject::QObject;
+};
+
+class TAnnouncement final : public QObject {
+public:
+    using QObject::QObject;
+    QString text;
+};
+
+class TAnnouncementText final : public QObject {
+public:
+    using QObject::QObject;
+};
+
+class TAnnouncementAccessible final : public QAccessibleObject {
+public:
+    TAnnouncementAccessible(QObject *object, QAccessible::Role role)
+        : QAccessibleObject(object)
+        , FRole(role)
+    {
+    }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    int childCount() const override { return int(object()->children().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QObjectList &children = object()->children();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(object()->children().indexOf(child->object())) : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return {};
+        if (FRole == QAccessible::StatusBar)
+            return QStringLiteral("Results");
+        if (FRole == QAccessible::StaticText)
+            return static_cast<TAnnouncement *>(object()->parent())->text;
+        return {};
+    }
+    QAccessible::Role role() const override { return FRole; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QAccessible::Role FRole;
+};
+
+QAccessibleInterface *ScreenReaderFactory(const QString &, QObject *object)
+{
+    if (!object)
+        return nullptr;
+    if (dynamic_cast<TAnnouncementArea *>(object))
+        return new TAnnouncementAccessible(object, QAccessible::StatusBar);
+    if (dynamic_cast<TAnnouncement *>(object))
+        return new TAnnouncementAccessible(object, QAccessible::Notification);
+    if (dynamic_cast<TAnnouncementText *>(object))
+        return new TAnnouncementAccessible(object, QAccessible::StaticText);
+    return nullptr;
+}
+
+void InstallScreenReaderFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ScreenReaderFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Whether the display's change is a digit or the comma typed onto it: the
+// text grew by that character, or a new number began with it.
+bool IsTypedEntry(const std::string &before, const std::string &after, char typed)
+{
+    const bool entryKey = (typed >= '0' && typed <= '9') || typed == ',';
+    if (!entryKey)
+        return false;
+    return after == before + typed || after == std::string(1, typed) || (typed == ',' && after == "0,");
+}
+
+QString FromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+QString Announcement(const TShownTexts &before, const TShownTexts &after, char lastKeyTyped)
+{
+    QStringList parts;
+    const bool displayChanged = before.display != after.display;
+    const bool stepChanged = before.step != after.step;
+    if (stepChanged || (displayChanged && !IsTypedEntry(before.display, after.display, lastKeyTyped))) {
+        QString display = SpokenDisplayText(FromUtf8(after.display));
+        parts << (after.step.empty() ? display : FromUtf8(after.step) + QLatin1Char(' ') + display);
+    }
+    if (before.brackets != after.brackets)
+        parts << SpokenBracketText(FromUtf8(after.brackets));
+    if (before.memory != after.memory)
+        parts << SpokenMemoryText(FromUtf8(after.memory));
+    return parts.join(QStringLiteral(", "));
+}
+
+TAnnouncer::TAnnouncer(QWidget *window)
+{
+    InstallScreenReaderFactory();
+    auto *area = new TAnnouncementArea(window);
+    area->setObjectName(QStringLiteral("srResults"));
+    FNotification = new TAnnouncement(area);
+    FNotification->setObjectName(QStringLiteral("srResult"));
+    new TAnnouncementText(FNotification);
+}
+
+void TAnnouncer::Announce(const QString &text) const
+{
+    if (text.isEmpty() || !Listening())
+        return;
+    static_cast<TAnnouncement *>(FNotification)->text = text;
+    // Orca speaks a notification each time it is shown.
+    QAccessibleEvent shown(FNotification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace vesk
