@@ -1,5 +1,7 @@
 #include "app/aboutbox.h"
 
+#include "app/screenreader.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -145,10 +147,15 @@ TAboutBox::TAboutBox(QWidget *parent)
     auto *panel = new TBevelPanel(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(8, 8, 385, 225);
+    // A frame of text, not a window: a named group for screen readers.
+    panel->setAccessibleName(QStringLiteral("Program information"));
+    SetAccessibleRole(panel, QAccessible::Grouping);
 
     auto *icon = new TProgramIcon(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(8, 8, 161, 209);
+    icon->setAccessibleName(QStringLiteral("Program icon"));
+    SetAccessibleRole(icon, QAccessible::Graphic);
 
     QLabel *title = MakeLabel(panel, "Label8", QStringLiteral("VESK Calculator 2"), 184, 16);
     QFont bold = title->font();

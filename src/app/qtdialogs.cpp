@@ -1,8 +1,11 @@
 #include "app/qtdialogs.h"
 
 #include "app/aboutbox.h"
+#include "app/screenreader.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -39,6 +42,15 @@ void ShowBox(QMessageBox::Icon icon, const QString &title, const std::string &te
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // Every part named for screen readers: the icon says the kind of box.
+    if (auto *picture = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        picture->setAccessibleName(icon == QMessageBox::Critical ? QStringLiteral("Error")
+                                                                 : QStringLiteral("Information"));
+    // The button row is named but, as a filler, not read out before its button.
+    if (auto *buttons = box.findChild<QDialogButtonBox *>()) {
+        buttons->setAccessibleName(QStringLiteral("Buttons"));
+        SetAccessibleRole(buttons, QAccessible::Client);
+    }
     box.exec();
 }
 

@@ -178,6 +178,7 @@ void TScientificForm::CreateControls()
     w.announcer.emplace(this);
     w.client = new QWidget(this);
     w.client->setObjectName(QStringLiteral("ClientArea"));
+    w.client->setAccessibleName(QStringLiteral("Scientific calculator"));
     w.client->setFixedSize(kClientWidth, kClientHeight);
     // The window font: every control that does not set its own uses it. The
     // menu bar keeps the system's menu font.
@@ -229,6 +230,7 @@ void TScientificForm::CreateControls()
     // Inv and Hyp in their frame.
     w.gbIH = new QGroupBox(client);
     named(w.gbIH, "gbIH");
+    w.gbIH->setAccessibleName(QStringLiteral("Inverse and hyperbolic"));
     w.gbIH->setGeometry(8, 40, 113, 41);
     w.cbInv = new QCheckBox(QStringLiteral("Inv"), w.gbIH);
     named(w.cbInv, "cbInv");
@@ -264,6 +266,7 @@ void TScientificForm::CreateControls()
         w.*row.field = radio;
     }
     w.rbDegrees->setChecked(true);
+    GroupForScreenReaders(w.rgDRG, QStringLiteral("Angle unit"), {w.rbDegrees, w.rbRadians, w.rbGradients});
 
     QAbstractButton *const modeControls[] = {w.cbInv, w.cbHyp, w.rbDegrees, w.rbRadians, w.rbGradients};
     for (QAbstractButton *control : modeControls) {
@@ -331,9 +334,11 @@ void TScientificForm::CreateMenu()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
 
+    bar->setAccessibleName(QStringLiteral("Main menu"));
     auto addMenu = [&](const char *name, const QString &caption) {
         QMenu *menu = bar->addMenu(caption);
         menu->setObjectName(QString::fromLatin1(name));
+        menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
         return menu;
     };
     auto addItem = [&](QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,

@@ -69,9 +69,11 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     // Menus keep the system's menu font, as menus do.
     QMenuBar *bar = menuBar();
     bar->setFont(QApplication::font("QMenuBar"));
+    bar->setAccessibleName(QStringLiteral("Main menu"));
 
     QMenu *mnView = bar->addMenu(QStringLiteral("View"));
     mnView->setObjectName(QStringLiteral("mnView"));
+    mnView->setAccessibleName(QStringLiteral("View"));
     w.mnStandard = mnView->addAction(QStringLiteral("Standard"));
     w.mnStandard->setObjectName(QStringLiteral("mnStandard"));
     w.mnStandard->setShortcut(QKeySequence(Qt::Key_T));
@@ -87,6 +89,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
 
     QMenu *mnHelp = bar->addMenu(QStringLiteral("&Help"));
     mnHelp->setObjectName(QStringLiteral("mnHelp"));
+    mnHelp->setAccessibleName(QStringLiteral("Help"));
     w.mnAbout = mnHelp->addAction(QStringLiteral("&About"));
     w.mnAbout->setObjectName(QStringLiteral("mnAbout"));
     w.mnAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -97,6 +100,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
+    client->setAccessibleName(QStringLiteral("Standard calculator"));
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 

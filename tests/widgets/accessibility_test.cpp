@@ -1,10 +1,13 @@
 // Accessibility of both calculator windows, read through Qt's accessibility
 // interfaces as a screen reader reads them: the spoken name and the hint of
 // every key, panel and mode control, the panels' spoken text after each
-// change, the menu items' names, Tab among the mode controls, and the
-// announcement of each result.
+// change, the menu items' names, Tab among the mode controls, the angle units
+// as one group, a name on every object of every window, and the announcement
+// of each result.
 #include "scientific_support.h"
 
+#include "app/aboutbox.h"
+#include "app/qtdialogs.h"
 #include "display/dialogs.h"
 #include "scientific/keytable.h"
 #include "scientific/scientificform.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QProcess>
@@ -271,6 +275,48 @@ TEST_F(Accessibility, MenuItemsAreNamedByTheirCaptions)
     }
 }
 
+// The angle units are one group named "Angle unit" for a screen reader,
+// which reads "Deg, 1 of 3": the group is their accessible parent, while the
+// buttons stay where the layout has them, in the client area, which leaves
+// them to the group. Selecting one through its accessible action goes through
+// the core like a click.
+TEST_F(Accessibility, AngleUnitsAreOneNamedGroup)
+{
+    QAccessibleInterface *group = Accessible(Find<QWidget>(&scientific, "rgDRG"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), "Angle unit");
+    std::vector<std::string> names;
+    for (int i = 0; i < group->childCount(); ++i) {
+        QAccessibleInterface *unit = group->child(i);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->role(), QAccessible::RadioButton);
+        EXPECT_EQ(unit->parent(), group);
+        EXPECT_EQ(group->indexOfChild(unit), i);
+        names.push_back(unit->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Deg", "Rad", "Grad"}));
+    EXPECT_EQ(Find<QWidget>(&scientific, "rbRadians")->parentWidget(), Find<QWidget>(&scientific, "ClientArea"));
+
+    QAccessibleInterface *client = Accessible(Find<QWidget>(&scientific, "ClientArea"));
+    ASSERT_NE(client, nullptr);
+    bool listsGroup = false;
+    for (int i = 0; i < client->childCount(); ++i) {
+        EXPECT_NE(client->child(i)->role(), QAccessible::RadioButton) << "a unit outside its group";
+        listsGroup = listsGroup || client->child(i) == group;
+    }
+    EXPECT_TRUE(listsGroup);
+
+    QAccessibleInterface *radians = group->child(1);
+    ASSERT_NE(radians->actionInterface(), nullptr);
+    EXPECT_FALSE(radians->state().checked);
+    radians->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(scientific.Core().AngleMode(), TAngleMode::amRadians);
+    EXPECT_TRUE(radians->state().checked);
+    EXPECT_TRUE(radians->state().checkable);
+    EXPECT_FALSE(group->child(0)->state().checked);
+}
+
 // What a screen reader is told: the text updates sent for one panel.
 struct TextUpdate {
     QString panel, removed, inserted;
@@ -370,6 +416,78 @@ TEST(AccessibilityEvents, EachNewPanelTextIsAnnounced)
     QAccessibleInterface *display = Accessible(Find<QLabel>(&scientific, "pnDisplay"));
     EXPECT_EQ(display->text(QAccessible::Value), "15");
     QAccessible::installUpdateHandler(previous);
+}
+
+// Every object a screen reader finds under node has a name, and the tree holds
+// together: each child gives node as its parent and its own index.
+void ExpectNamedTree(QAccessibleInterface *node, const std::string &path)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        ASSERT_NE(child, nullptr) << path << " child " << i;
+        const QString name = child->text(QAccessible::Name);
+        const std::string where = path + " > " + (child->object() ? child->object()->objectName().toStdString() : "")
+                                  + " \"" + name.toStdString() + "\"";
+        EXPECT_FALSE(name.isEmpty()) << where << " (role " << child->role() << ") has no name";
+        EXPECT_EQ(child->parent(), node) << where;
+        EXPECT_EQ(node->indexOfChild(child), i) << where;
+        ExpectNamedTree(child, where);
+    }
+}
+
+void ExpectNamedWindow(QWidget *window)
+{
+    QAccessibleInterface *iface = Accessible(window);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+    ExpectNamedTree(iface, window->objectName().toStdString());
+}
+
+// Both calculator windows (in both views), the About dialog and a message
+// box, with the screen reader bridge active or not.
+void ExpectEveryWindowNamed()
+{
+    RecordingDialogService dialogs;
+    TScientificForm scientific{dialogs};
+    TStandardForm standard{dialogs};
+    TAboutBox about;
+    ExpectNamedWindow(&scientific);
+    Find<QAction>(&scientific, "mnQEquation")->trigger();
+    ExpectNamedWindow(&scientific);
+    ExpectNamedWindow(&standard);
+    ExpectNamedWindow(&about);
+
+    QtDialogService boxes;
+    int walked = 0;
+    testing::ModalAnswerer answerer([&](QWidget *box) {
+        ++walked;
+        ExpectNamedWindow(box);
+        static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+    });
+    boxes.ShowError("Division by zero is not permitted!");
+    boxes.ShowInformation("Enter number!");
+    EXPECT_EQ(walked, 2);
+}
+
+TEST(ScreenReaderTree, EveryObjectOfEveryWindowIsNamed)
+{
+    ExpectEveryWindowNamed();
+}
+
+// The windows built while a screen reader listens: Qt may have made the
+// interfaces of the client area and the angle units before they were grouped.
+TEST(ScreenReaderTree, EveryObjectIsNamedWhileAScreenReaderListens)
+{
+    if (!UnderAScreenReaderBus())
+        return;
+    ExpectEveryWindowNamed();
+    RecordingDialogService dialogs;
+    TScientificForm scientific{dialogs};
+    QAccessibleInterface *deg = Accessible(Find<QWidget>(&scientific, "rbDegrees"));
+    ASSERT_NE(deg, nullptr);
+    ASSERT_NE(deg->parent(), nullptr);
+    EXPECT_EQ(deg->parent()->text(QAccessible::Name), "Angle unit");
+    EXPECT_EQ(deg->parent()->childCount(), 3);
 }
 
 // What a screen reader is told to say: each notification shown, as its label
