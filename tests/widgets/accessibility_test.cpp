@@ -32,6 +32,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -545,14 +546,17 @@ TEST(AccessibilityEvents, EachResultIsAnnouncedOnce)
          {"btnLBracket", "btn1", "btnAdd", "btnLBracket", "btn2", "btnRBracket", "btnRBracket"},
          {"[1], 1 bracket open", "[2], 2 brackets open", "1 bracket open", "3, no bracket open"}},
         {"an error empties the display", false, {"btn1", "btnDivide", "btn0", "btnEqual"}, {"empty"}},
+        {"a pasted number, even of one digit", false, {"btn1", "btn2", "paste:7"}, {"7"}},
         {"the quadratic view with its step label", false,
          {"mnQEquation", "btn1", "btnNext", "btn3", "btnChgSign", "btnNext", "btn2", "btnNext", "btnNext", "btnPrev",
           "mnScientific"},
          {"A: empty", "B: empty", "B: -3", "C: empty", "X1: 2", "X2: 1", "X1: 2", "empty"}},
-        {"standard: a result and its repetition", true, {"btn7", "btnPlus", "btn8", "btnEqual", "btnEqual"}, {"15", "23"}},
+        {"standard: a result and its repetition", true, {"btn7", "btnPlus", "btn8", "btnEqual", "btnEqual"},
+         {"15", "23"}},
         {"standard: function, memory, clear", true, {"btn9", "btnSqrt", "btnMS", "btnClear"},
          {"3", "memory holds a number", "empty"}},
         {"standard: an error empties the display", true, {"btn1", "btnDivide", "btn0", "btnEqual"}, {"empty"}},
+        {"standard: a pasted number", true, {"btn5", "paste:7"}, {"7"}},
     };
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordAnnouncement);
     for (const Row &row : rows) {
@@ -561,8 +565,19 @@ TEST(AccessibilityEvents, EachResultIsAnnouncedOnce)
         TScientificForm scientific{dialogs};
         TStandardForm standard{dialogs};
         gAnnouncements.clear();
-        for (const char *key : row.keys)
-            Press(row.standardWindow ? static_cast<QWidget *>(&standard) : &scientific, key);
+        for (const char *key : row.keys) {
+            const std::string_view pasted = std::string_view(key).starts_with("paste:") ? key + 6 : "";
+            if (pasted.empty()) {
+                Press(row.standardWindow ? static_cast<QWidget *>(&standard) : &scientific, key);
+            } else if (row.standardWindow) {
+                // The core's paste and the window's refresh, as a paste command runs them.
+                standard.Core().PasteNumber(pasted, false);
+                standard.Refresh();
+            } else {
+                scientific.Core().PasteNumber(pasted, false);
+                scientific.Refresh();
+            }
+        }
         EXPECT_EQ(gAnnouncements, row.said);
     }
     QAccessible::installUpdateHandler(previous);
