@@ -2,14 +2,15 @@
 // the spoken name of every key, and an accessible interface for the three
 // panels (display, memory and bracket indicator) that exposes what they show
 // as their value and as read-only text, so each result can be read out: the
-// display's whole text, the indicators' meaning.
+// display's whole text (also when a long one shows only its end), the
+// indicators' meaning.
 // Shared by the scientific and the standard window; header only.
 #pragma once
 
+#include "app/formparts.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QString>
 
 #include <string_view>
@@ -91,12 +92,12 @@ inline QString SpokenBracketText(const QString &shown)
     return count == QLatin1String("1") ? QStringLiteral("1 bracket open") : count + QStringLiteral(" brackets open");
 }
 
-// A panel (a QLabel named pnDisplay, pnDisM or pnDisBr): a static text whose
+// A panel (a TPanel named pnDisplay, pnDisM or pnDisBr): a static text whose
 // name is the panel's accessible name ("Display") and whose value and text
-// are what it shows, as read out.
+// are what it holds, as read out.
 class TPanelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TPanelAccessible(QLabel *panel)
+    explicit TPanelAccessible(TPanel *panel)
         : QAccessibleWidget(panel, QAccessible::StaticText)
     {
     }
@@ -141,24 +142,12 @@ public:
     // has the whole panel as the box of each character.
     QRect characterRect(int offset) const override
     {
-        const QLabel *panel = Panel();
-        const QString shown = panel->text();
+        const TPanel *panel = Panel();
         if (offset < 0 || offset >= characterCount())
             return {};
-        if (Spoken() != shown)
+        if (Spoken() != panel->text())
             return QRect(panel->mapToGlobal(panel->contentsRect().topLeft()), panel->contentsRect().size());
-        const QFontMetrics metrics(panel->font());
-        const QRect area = panel->contentsRect();
-        const int width = metrics.horizontalAdvance(shown);
-        const int indent = panel->indent() > 0 ? panel->indent() : 0;
-        int left = area.left() + indent;
-        if (panel->alignment() & Qt::AlignRight)
-            left = area.right() + 1 - indent - width;
-        else if (panel->alignment() & Qt::AlignHCenter)
-            left = area.left() + (area.width() - width) / 2;
-        left += metrics.horizontalAdvance(shown.left(offset));
-        const int top = area.top() + (area.height() - metrics.height()) / 2;
-        const QRect box(left, top, metrics.horizontalAdvance(shown.at(offset)), metrics.height());
+        const QRect box = panel->CharacterBox(offset);
         return QRect(panel->mapToGlobal(box.topLeft()), box.size());
     }
     int offsetAtPoint(const QPoint &point) const override
@@ -176,7 +165,7 @@ public:
     }
 
 private:
-    QLabel *Panel() const { return static_cast<QLabel *>(object()); }
+    TPanel *Panel() const { return static_cast<TPanel *>(object()); }
     QString Spoken() const
     {
         const QString shown = Panel()->text();
@@ -197,7 +186,7 @@ inline bool IsPanelName(const QString &name)
 inline QAccessibleInterface *PanelAccessibleFactory(const QString &, QObject *object)
 {
     if (object && object->isWidgetType() && IsPanelName(object->objectName()))
-        if (auto *panel = qobject_cast<QLabel *>(object))
+        if (auto *panel = dynamic_cast<TPanel *>(object))
             return new TPanelAccessible(panel);
     return nullptr;
 }
@@ -210,20 +199,6 @@ inline void InstallPanelAccessibility()
         return true;
     }();
     (void)installed;
-}
-
-// Shows text on a panel and, only while a screen reader listens, tells it
-// the text changed (costs nothing otherwise).
-inline void SetPanelText(QLabel *panel, const QString &text)
-{
-    if (!QAccessible::isActive()) {
-        panel->setText(text);
-        return;
-    }
-    const QString previous = panel->text();
-    panel->setText(text);
-    QAccessibleTextUpdateEvent event(panel, 0, previous, text);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace vesk

@@ -1,15 +1,21 @@
 #include "app/formparts.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QColor>
-#include <QGuiApplication>
-#include <QMimeData>
+#include <QCursor>
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 namespace vesk {
 
@@ -125,6 +131,19 @@ TPanel::TPanel(QWidget *parent)
     setContentsMargins(1, 1, 1, 1);
     // Numbers only: no scan for rich text on every change.
     setTextFormat(Qt::PlainText);
+    // QWidget's constructor resolved the font before this class could hear of it.
+    FShownFont = font();
+}
+
+void TPanel::ShowText(const QString &text)
+{
+    const QString previous = QAccessible::isActive() ? this->text() : QString();
+    setText(text);
+    Fit();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, previous, text);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TPanel::resizeEvent(QResizeEvent *event)
@@ -132,11 +151,160 @@ void TPanel::resizeEvent(QResizeEvent *event)
     QLabel::resizeEvent(event);
     // The bevel sits inside the border band.
     setFrameRect(rect().adjusted(1, 1, -1, -1));
+    if (event->size().width() != event->oldSize().width())
+        Fit();
+}
+
+void TPanel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Fit();
+}
+
+// Where QLabel lays out its text: the contents less the margin and, for a
+// framed label without an indent of its own, half an "x" on the aligned side.
+// A shrunk or elided text keeps that indent on the other side too, so it
+// does not run into the bevel.
+QRect TPanel::TextRect(bool designed) const
+{
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (align & (designed ? Qt::AlignLeft : Qt::AlignLeft | Qt::AlignRight))
+            area.setLeft(area.left() + indent);
+        if (align & (designed ? Qt::AlignRight : Qt::AlignLeft | Qt::AlignRight))
+            area.setRight(area.right() - indent);
+        if (align & Qt::AlignTop)
+            area.setTop(area.top() + indent);
+        if (align & Qt::AlignBottom)
+            area.setBottom(area.bottom() - indent);
+    }
+    return area;
+}
+
+bool TPanel::Designed() const
+{
+    return FElided.isNull() && FShownFont == font();
+}
+
+namespace {
+
+// The whole text for a tool tip, in lines of at most 50 characters: a tip
+// wider than the screen would be cut off, and a number has no spaces to wrap at.
+QString InLines(const QString &text)
+{
+    constexpr qsizetype kLine = 50;
+    QString lines;
+    lines.reserve(text.size() + text.size() / kLine);
+    for (qsizetype at = 0; at < text.size(); at += kLine) {
+        if (at > 0)
+            lines += QLatin1Char('\n');
+        lines += QStringView(text).mid(at, kLine);
+    }
+    return lines;
+}
+
+} // namespace
+
+void TPanel::Fit()
+{
+    const QString whole = text();
+    QFont shown = font();
+    QString elided;
+    // Most texts fit: one measurement. Measured as QLabel lays out (in
+    // fractional pixels), so a text that fits is left to QLabel.
+    const qreal width = whole.isEmpty() ? 0 : QFontMetricsF(shown, this).horizontalAdvance(whole);
+    if (width > TextRect(true).width()) {
+        const qreal room = TextRect(false).width();
+        const int designed = shown.pixelSize() > 0 ? shown.pixelSize() : QFontInfo(shown).pixelSize();
+        const int smallest = (designed * 3 + 4) / 5; // 60%, rounded up
+        auto fitsAt = [&](int size) {
+            shown.setPixelSize(size);
+            return QFontMetricsF(shown, this).horizontalAdvance(whole) <= room;
+        };
+        // The largest size that fits. Widths grow about in proportion to the
+        // size, so the search starts at that estimate and moves a step or two.
+        int size = qBound(smallest, int(designed * room / width), designed - 1);
+        bool fits = fitsAt(size);
+        if (fits) {
+            while (size + 1 < designed && fitsAt(size + 1))
+                ++size;
+        } else {
+            while (size > smallest && !fits)
+                fits = fitsAt(--size);
+        }
+        shown.setPixelSize(size);
+        if (!fits) {
+            // The longest end of the text that fits after the ellipsis.
+            const QFontMetricsF metrics(shown, this);
+            const QString ellipsis(QChar(0x2026));
+            qsizetype kept = 0, tooMany = whole.size();
+            while (tooMany - kept > 1) {
+                const qsizetype middle = (kept + tooMany) / 2;
+                if (metrics.horizontalAdvance(ellipsis + whole.right(middle)) <= room)
+                    kept = middle;
+                else
+                    tooMany = middle;
+            }
+            elided = ellipsis + whole.right(kept);
+        }
+    }
+
+    if (!elided.isNull() || !FElided.isNull()) {
+        if (FElided.isNull())
+            FHint = toolTip();
+        setToolTip(elided.isNull() ? FHint : FHint + QLatin1Char('\n') + InLines(whole));
+        // A tip on the screen follows the typing.
+        if (QToolTip::isVisible() && underMouse())
+            QToolTip::showText(QCursor::pos(), toolTip(), this);
+    }
+    if (shown != FShownFont || elided != FElided)
+        update();
+    FShownFont = shown;
+    FElided = elided;
+}
+
+QRect TPanel::CharacterBox(int offset) const
+{
+    const QString whole = text();
+    if (offset < 0 || offset >= whole.size())
+        return {};
+    const QString shown = ShownText();
+    // The ellipsis stands for the characters the shown end leaves out.
+    const qsizetype hidden = whole.size() - shown.size() + 1;
+    const qsizetype at = FElided.isNull() ? offset : qMax<qsizetype>(0, offset - hidden + 1);
+    const QFontMetricsF metrics(FShownFont, this);
+    const QRect area = TextRect(Designed());
+    const qreal width = metrics.horizontalAdvance(shown);
+    qreal left = area.left();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (align & Qt::AlignRight)
+        left = area.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+        left = area.left() + (area.width() - width) / 2;
+    left += metrics.horizontalAdvance(shown.left(at));
+    const qreal top = area.top() + (area.height() - metrics.height()) / 2;
+    return QRectF(left, top, metrics.horizontalAdvance(shown.at(at)), metrics.height()).toAlignedRect();
 }
 
 void TPanel::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    if (Designed()) {
+        QLabel::paintEvent(event);
+    } else {
+        // As QLabel draws a plain text, in the shown font.
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        painter.setFont(FShownFont);
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawItemText(&painter, TextRect(false), int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                              option.palette, isEnabled(), ShownText(), foregroundRole());
+    }
     QPainter painter(this);
     const QColor edge(100, 100, 100);
     const qreal w = width(), h = height();

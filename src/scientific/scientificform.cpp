@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace vesk {
@@ -113,9 +114,9 @@ TShownTexts ShownTexts(const ScientificCalculator &core)
 struct TScientificForm::Widgets {
     QWidget *client = nullptr;
     std::array<QPushButton *, kSciButtonCount> keys{}; // by TSciKey, then btnPrev, btnNext
-    QLabel *pnDisplay = nullptr;
-    QLabel *pnDisM = nullptr;
-    QLabel *pnDisBr = nullptr;
+    TPanel *pnDisplay = nullptr;
+    TPanel *pnDisM = nullptr;
+    TPanel *pnDisBr = nullptr;
     QLabel *lbQENav = nullptr;
     QLabel *lbQEValue = nullptr;
     QGroupBox *gbIH = nullptr;
@@ -290,7 +291,7 @@ void TScientificForm::CreateControls()
     named(w.pnDisM, "pnDisM");
     w.pnDisM->setGeometry(168, 88, 49, 33);
     w.pnDisM->setToolTip(QStringLiteral("Displays an M whenever a number is stored in memory. "));
-    for (QLabel *panel : {w.pnDisBr, w.pnDisM}) {
+    for (TPanel *panel : {w.pnDisBr, w.pnDisM}) {
         panel->setAlignment(Qt::AlignCenter);
         panel->setPalette(CaptionPalette(panel->palette(), QPalette::WindowText, kAqua));
     }
@@ -511,16 +512,16 @@ void TScientificForm::Refresh()
     if (m.textsSet && TAnnouncer::Listening())
         w.announcer->Announce(Announcement(ShownTexts(m), ShownTexts(core), LastKeyTyped(core)));
 
-    auto setText = [&w](QLabel *label, std::string &mirrored, const std::string &text, bool force) {
+    auto setText = [](auto *label, std::string &mirrored, const std::string &text, bool force) {
         if (!force && mirrored == text)
             return false;
         mirrored = text;
-        // The panels tell a listening screen reader; the labels' own name
-        // change does that for them.
-        if (label == w.lbQEValue || label == w.lbQENav)
-            label->setText(QString::fromStdString(text));
+        // The panels fit the text and tell a listening screen reader; the
+        // labels' own name change does that for them.
+        if constexpr (std::is_same_v<decltype(label), TPanel *>)
+            label->ShowText(QString::fromStdString(text));
         else
-            SetPanelText(label, QString::fromStdString(text));
+            label->setText(QString::fromStdString(text));
         return true;
     };
     const bool force = !m.textsSet;

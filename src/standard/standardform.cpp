@@ -39,8 +39,8 @@ void SetCaptionColour(QPushButton *button, const QColor &colour)
 } // namespace
 
 struct TStandardForm::Widgets {
-    QLabel *pnDisplay = nullptr;
-    QLabel *pnDisM = nullptr;
+    TPanel *pnDisplay = nullptr;
+    TPanel *pnDisM = nullptr;
     std::array<QPushButton *, kStdKeyCount> keys{};
     QAction *mnStandard = nullptr;
     QAction *mnScientific = nullptr;
@@ -188,11 +188,11 @@ void TStandardForm::Refresh()
     }
     if (FCore.DisplayText() != w.shownDisplay) {
         w.shownDisplay = FCore.DisplayText();
-        SetPanelText(w.pnDisplay, FromStd(w.shownDisplay));
+        w.pnDisplay->ShowText(FromStd(w.shownDisplay));
     }
     if (FCore.MemoryText() != w.shownMemory) {
         w.shownMemory = FCore.MemoryText();
-        SetPanelText(w.pnDisM, FromStd(w.shownMemory));
+        w.pnDisM->ShowText(FromStd(w.shownMemory));
     }
     TStdKey highlight = FCore.HighlightKey();
     if (highlight != TStdKey::stdNone && !FCore.KeyRed(highlight))
