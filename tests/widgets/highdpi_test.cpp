@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -156,18 +155,7 @@ TEST(HighDpi, DesignedGeometryHoldsAtScaleFactors)
         return;
     for (const char *factor : {"1.5", "2"}) {
         SCOPED_TRACE(std::string("child at ") + factor);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
-        environment.insert(QStringLiteral("VESK_SCALE_CHILD"), QStringLiteral("1"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=HighDpi.DesignedGeometryHoldsAtScaleFactors")});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+        testing::RunAtScaleFactor(factor, QStringLiteral("HighDpi.DesignedGeometryHoldsAtScaleFactors"), 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QTest>
@@ -72,6 +73,25 @@ inline void TypeText(QWidget *window, const char *text)
 {
     for (; *text; ++text)
         TypeChar(window, *text);
+}
+
+// Runs the tests that filter names again in a child process at the scale
+// factor (QT_SCALE_FACTOR is read once, when Qt starts) and expects all of
+// them, count in number, to pass. The child sees VESK_SCALE_CHILD.
+inline void RunAtScaleFactor(const char *factor, const QString &filter, int count)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
+    environment.insert(QStringLiteral("VESK_SCALE_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    const QString passed = QStringLiteral("[  PASSED  ] %1 test").arg(count);
+    EXPECT_TRUE(output.contains(passed)) << output.toStdString();
 }
 
 // Answers every modal window shown while it lives (inside the window's exec
