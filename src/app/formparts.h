@@ -50,8 +50,9 @@ QPalette CaptionPalette(QPalette palette, QPalette::ColorRole role, const QColor
 // with the character it types.
 std::string TypedCharacters(const QKeyEvent &event);
 
-// Ctrl+C: the display text as shown goes to the clipboard, marked as this
-// calculator's own copy; an empty display copies nothing.
+// Ctrl+C: the whole display text (also when a long one shows only its end)
+// goes to the clipboard, marked as this calculator's own copy; an empty
+// display copies nothing.
 void CopyDisplayText(const QString &shown);
 
 // What paste reads: the clipboard's text (UTF-8) and whether this calculator

@@ -418,7 +418,8 @@ void TScientificForm::mnAboutClick()
     Handle([&] { FDialogs.ShowAbout(); });
 }
 
-// The display text exactly as shown; an empty display leaves the clipboard alone.
+// The whole display text, also when a long one shows only its end; an empty
+// display leaves the clipboard alone.
 void TScientificForm::CopyDisplay()
 {
     CopyDisplayText(FWidgets->pnDisplay->text());

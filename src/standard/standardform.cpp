@@ -153,8 +153,9 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kDesignedLeft, kDesignedTop);
 
-    // Ctrl+C copies the display text as shown; an empty display copies
-    // nothing. C alone stays View > Scientific and Shift+C stays MS.
+    // Ctrl+C copies the whole display text (a long one may show only its
+    // end); an empty display copies nothing. C alone stays View > Scientific
+    // and Shift+C stays MS.
     auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
     copy->setObjectName(QStringLiteral("scCopy"));
     copy->setContext(Qt::WindowShortcut);
