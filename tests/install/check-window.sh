@@ -7,7 +7,9 @@
 set -euo pipefail
 if [ -z "${VESK_INSIDE_XVFB:-}" ]; then
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  VESK_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  # A screen number of its own, from a random start: xvfb-run -a alone gives
+  # two runs started at once the same screen.
+  VESK_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 8000)) -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 program=$1
 instance=$2

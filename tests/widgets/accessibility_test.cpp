@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -380,7 +381,11 @@ bool UnderAScreenReaderBus()
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     const QString script = QStringLiteral("\"$1\" & exec \"$2\" \"$3\"");
-    child.start(session, {QStringLiteral("--"), xvfb, QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"),
+    // From a random screen number: xvfb-run -a alone gives two runs started
+    // at once the same screen.
+    const QString screen = QString::number(100 + QRandomGenerator::global()->bounded(8000));
+    child.start(session, {QStringLiteral("--"), xvfb, QStringLiteral("-a"), QStringLiteral("-n"), screen,
+                          QStringLiteral("sh"), QStringLiteral("-c"),
                           script, QStringLiteral("sh"), launcher, QCoreApplication::applicationFilePath(), filter});
     EXPECT_TRUE(child.waitForFinished(90000)) << "the child did not finish";
     const QString output = QString::fromLocal8Bit(child.readAll());
