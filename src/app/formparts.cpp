@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -91,6 +92,14 @@ void Describe(QWidget *control, const QString &name)
 {
     control->setAccessibleName(name);
     control->setAccessibleDescription(control->toolTip());
+}
+
+void PlaceFixedWindow(QWidget *window, const QPoint &frameTopLeft)
+{
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    window->move(frameTopLeft);
 }
 
 void TRadicalButton::paintEvent(QPaintEvent *event)

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
+#include <QPoint>
 #include <QPushButton>
 #include <QShortcut>
 #include <QString>
@@ -69,6 +70,15 @@ void AddPasteShortcut(QWidget *form, Paste paste);
 
 // A control's name for screen readers; its hint is its tool tip.
 void Describe(QWidget *control, const QString &name);
+
+// Settles a window's fixed size and puts the top-left corner of its frame (the
+// title bar and border a window manager adds) at the designed screen position
+// for its first appearance. Call it once every control and menu is in place.
+// On X11 Qt asks the window manager to place the frame there only while the
+// window keeps the size it had when Qt created the native window, so the size
+// is settled here, before that happens; a Wayland compositor places windows
+// itself.
+void PlaceFixedWindow(QWidget *window, const QPoint &frameTopLeft);
 
 // The square-root key: a push button showing a black radical sign drawn as a
 // vector path, so it stays sharp at every scale. The sign is 30 x 30 pixels,

@@ -151,7 +151,7 @@ TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     CreateMenu();
     // The client area is fixed; the window takes its size from it and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(kDesignedLeft, kDesignedTop);
+    PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
     // Ctrl+C copies the display; C alone stays View > Scientific and Shift+C
     // stays MS.
     auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);

@@ -151,7 +151,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
 
     // The client area is fixed, so the window is too.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(kDesignedLeft, kDesignedTop);
+    PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
 
     // Ctrl+C copies the whole display text (a long one may show only its
     // end); an empty display copies nothing. C alone stays View > Scientific

@@ -264,8 +264,10 @@ TEST_F(Accessibility, MenuItemsAreNamedByTheirCaptions)
             EXPECT_EQ(bar->child(m)->role(), QAccessible::MenuItem);
             EXPECT_EQ(bar->child(m)->text(QAccessible::Name).toStdString(), row.menus[m]);
         }
-        const auto menus = row.form->menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly);
-        ASSERT_EQ(menus.size(), qsizetype(row.menus.size()));
+        std::vector<QMenu *> menus;
+        for (QAction *action : row.form->menuBar()->actions())
+            menus.push_back(action->menu());
+        ASSERT_EQ(menus.size(), row.menus.size());
         for (int m = 0; m < int(menus.size()); ++m) {
             QAccessibleInterface *menu = Accessible(menus[m]);
             ASSERT_NE(menu, nullptr);

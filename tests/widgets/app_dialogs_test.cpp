@@ -143,7 +143,7 @@ TEST(AboutBox, LayoutAsDesigned)
     EXPECT_EQ(about.windowTitle(), "About");
     EXPECT_EQ(about.size(), QSize(398, 277));
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
-    EXPECT_EQ(about.pos(), QPoint(455, 68));
+    EXPECT_EQ(about.frameGeometry().topLeft(), QPoint(455, 68));
     QWidget *panel = Find<QWidget>(&about, "Panel1");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometry(), QRect(8, 8, 385, 225));

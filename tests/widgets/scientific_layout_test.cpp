@@ -131,7 +131,7 @@ TEST_F(ScientificLayout, WindowIsFixedAtItsDesignedPlaceWithoutMaximizeButton)
     EXPECT_EQ(form.objectName(), "ScientificForm");
     EXPECT_EQ(form.windowTitle(), "VESK Scientific Calculator 2");
     ASSERT_TRUE(testing::Activate(&form));
-    EXPECT_EQ(form.pos(), QPoint(270, 245));
+    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(270, 245));
     ASSERT_NE(form.centralWidget(), nullptr);
     EXPECT_EQ(form.centralWidget()->size(), QSize(480, 288));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window can be resized";

@@ -62,7 +62,7 @@ TEST_F(StandardWindow, WindowHasTheDesignedFrameFontAndPlace)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_EQ(form.centralWidget()->size(), QSize(320, 247));
-    EXPECT_EQ(form.pos(), QPoint(336, 280));
+    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(336, 280));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window must not be resizable";
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
