@@ -1,10 +1,16 @@
 #include "app/application.h"
 
 #include "app/aboutbox.h"
+#include "app/qtdialogs.h"
+#include "display/checkedfloat.h"
+#include "display/dialogs.h"
 #include "scientific/scientificform.h"
 #include "standard/standardform.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -132,6 +138,35 @@ QWidget *TApplicationWindows::ActiveCalculatorWindow() const
 bool TApplicationWindows::Ended() const
 {
     return FWindows->ended;
+}
+
+int RunProgram()
+{
+    // The application title names the program on the taskbar and titles the
+    // run-time error box. Only the application name is set: a display name
+    // would be appended to every window title.
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    // Lets the desktop find the program's entry and icon (data/).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VeskCalculator2"));
+    fp::ResetEnvironment();
+
+    QtDialogService dialogs;
+    TApplicationWindows windows(dialogs);
+    dialogs.SetAboutBox(windows.AboutBox());
+    QObject::connect(&windows, &TApplicationWindows::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    windows.Start();
+    // The program's icon for the title bar and the task bar, set once the
+    // event loop runs: reading the pictures would otherwise delay the first
+    // appearance of the window. Only the sizes a title bar or task bar uses
+    // are given; launchers take larger ones from the installed icon theme.
+    // (The SVG source is not used: Qt's SVG plugin is optional.)
+    QTimer::singleShot(0, qApp, [] {
+        QIcon icon;
+        for (int size : {16, 32, 48, 64})
+            icon.addFile(QStringLiteral(":/icons/%1/org.example.VeskCalculator2.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    });
+    return QApplication::exec();
 }
 
 } // namespace vesk

@@ -2,7 +2,8 @@
 // main window), the standard window and the About dialog, created in that
 // order; View > Standard / View > Scientific switch between the calculator
 // windows; closing either calculator window, or File > Exit, ends the program.
-// Used by main() with the Qt dialog service and by the driver with a recorder.
+// Used by RunProgram (main()) with the Qt dialog service and by the driver
+// with a recorder.
 #pragma once
 
 #include <QObject>
@@ -40,5 +41,10 @@ private:
     struct Windows;
     Windows *FWindows;
 };
+
+// The program in the QApplication its caller made: the application title,
+// the three windows with the Qt message boxes, the program icon, and the event
+// loop until the main window closes. Returns the loop's exit code.
+int RunProgram();
 
 } // namespace vesk
