@@ -1,5 +1,6 @@
 #include "app/aboutbox.h"
 
+#include "app/formparts.h"
 #include "app/screenreader.h"
 
 #include <QFrame>
@@ -176,6 +177,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     btOK->setDefault(true);
     btOK->setAutoDefault(true);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
+    UseDesignedPalette(this);
 }
 
 TAboutBox::~TAboutBox() = default;

@@ -1,9 +1,10 @@
-// The widget pieces the scientific and the standard window share: the Arial
-// bold window fonts, the caption-colour palettes, the text panels (display,
-// memory and bracket indicator), the square-root key that draws its radical
-// sign, and the rule that turns a key press into typed characters. Used by
-// TScientificForm and TStandardForm, so both windows look, scale and type
-// alike; Qt only, no calculator state.
+// The widget pieces the windows share: the designed colours and palette, the
+// Arial bold window fonts, the caption-colour palettes, the text panels
+// (display, memory and bracket indicator), the square-root key that draws its
+// radical sign, and the rule that turns a key press into typed characters.
+// Used by TScientificForm and TStandardForm, so both windows look, scale and
+// type alike, and by the About dialog and the message boxes for the palette;
+// Qt only, no calculator state.
 #pragma once
 
 #include <QColor>
@@ -22,12 +23,26 @@ class QKeyEvent;
 
 namespace vesk {
 
-// The windows' colours: a highlighted key's caption, ordinary captions and the
-// display's text, the indicators' text and the display's background.
-inline const QColor kRed(255, 0, 0);
-inline const QColor kBlack(0, 0, 0);
-inline const QColor kAqua(0, 255, 255);
+// The designed colours, the windows' only ones: white (the window colour, the
+// display's background), black (window text and captions) and the light-grey
+// button face make DesignedPalette; red, blue and aqua mark single controls;
+// the grey edge borders the text panels. None comes from the desktop.
 inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kButtonFace(239, 239, 239);
+inline const QColor kRed(255, 0, 0);    // a highlighted key's caption
+inline const QColor kBlue(0, 0, 255);   // the checked mode controls' captions
+inline const QColor kAqua(0, 255, 255); // the memory and bracket indicators' text
+inline const QColor kPanelEdge(100, 100, 100); // the text panels' single-line border
+
+// Qt's default light palette, written out: white window colour (QPalette::Base),
+// black text, light-grey button face (QPalette::Window and Button).
+const QPalette &DesignedPalette();
+
+// Gives a window, its menus and its hints (their own windows on the screen)
+// the designed palette; their controls inherit it. Call it last: the menu bar
+// builds its overflow menu when it is laid out.
+void UseDesignedPalette(QWidget *window);
 
 // The windows' fonts: Arial bold at a size in logical pixels.
 QFont ArialBold(int pixelSize);
@@ -35,11 +50,12 @@ QFont ArialBold(int pixelSize);
 // Key-table texts (names, captions, hints) as Qt strings.
 QString FromStd(std::string_view text);
 
-// A caption colour for the enabled states; a disabled control keeps the
-// style's grey unless evenDisabled. A key's red caption stays red in every
-// state: the highlight belongs to the key, whether the mouse can reach it or
-// not (the keyboard can).
-QPalette CaptionPalette(QPalette palette, QPalette::ColorRole role, const QColor &colour, bool evenDisabled = false);
+// A control's own caption colour on top of the palette it inherits: for the
+// enabled states, and for the disabled state only if evenDisabled (otherwise a
+// disabled control shows the palette's grey). A key's red caption stays red in
+// every state: the highlight belongs to the key, whether the mouse can reach
+// it or not (the keyboard can).
+QPalette CaptionPalette(QPalette::ColorRole role, const QColor &colour, bool evenDisabled = false);
 
 // The characters a key press types for a window's keyboard map: the event's
 // ASCII characters, and "\r" for Enter (either Enter key). A chord types

@@ -1,6 +1,7 @@
 #include "app/qtdialogs.h"
 
 #include "app/aboutbox.h"
+#include "app/formparts.h"
 #include "app/screenreader.h"
 
 #include <QDialogButtonBox>
@@ -40,6 +41,8 @@ void ShowBox(QMessageBox::Icon icon, const QString &title, const std::string &te
 {
     TCentredMessageBox box(icon, title, QString::fromStdString(text), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("MessageBox"));
+    // The windows' own boxes look like the windows.
+    UseDesignedPalette(&box);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     // Every part named for screen readers: the icon says the kind of box.

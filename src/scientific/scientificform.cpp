@@ -35,9 +35,6 @@ constexpr int kClientHeight = 288;
 constexpr int kDesignedLeft = 270;
 constexpr int kDesignedTop = 245;
 
-// The checked mode control's caption.
-const QColor kBlue(0, 0, 255);
-
 // The check boxes and radio buttons are designed for a 13-pixel indicator with
 // a 4-pixel gap before the caption; this keeps their captions inside their
 // designed widths at the window's 17-pixel bold font.
@@ -152,6 +149,7 @@ TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     // The client area is fixed; the window takes its size from it and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
+    UseDesignedPalette(this);
     // Ctrl+C copies the display; C alone stays View > Scientific and Shift+C
     // stays MS.
     auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
@@ -199,14 +197,10 @@ void TScientificForm::CreateControls()
     w.pnDisplay->setFont(ArialBold(20));
     w.pnDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.pnDisplay->setIndent(4);
-    {
-        QPalette palette = w.pnDisplay->palette();
-        palette.setColor(QPalette::Window, kWhite);
-        palette.setColor(QPalette::Active, QPalette::WindowText, kBlack);
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, kBlack);
-        w.pnDisplay->setPalette(palette);
-        w.pnDisplay->setAutoFillBackground(true);
-    }
+    // Black text on the window colour, white.
+    w.pnDisplay->setBackgroundRole(QPalette::Base);
+    w.pnDisplay->setForegroundRole(QPalette::Text);
+    w.pnDisplay->setAutoFillBackground(true);
     w.pnDisplay->setToolTip(
         QStringLiteral("Displays each number as you enter it and also the result of your calculation. "));
 
@@ -221,11 +215,7 @@ void TScientificForm::CreateControls()
     w.lbQEValue->setGeometry(145, 16, 22, 24);
     w.lbQEValue->setFont(ArialBold(21));
     w.lbQEValue->setTextFormat(Qt::PlainText);
-    {
-        QPalette palette = w.lbQEValue->palette();
-        palette.setColor(QPalette::WindowText, kBlack);
-        w.lbQEValue->setPalette(palette);
-    }
+    w.lbQEValue->setPalette(CaptionPalette(QPalette::WindowText, kBlack, true));
     w.lbQEValue->hide();
 
     // Inv and Hyp in their frame.
@@ -279,8 +269,8 @@ void TScientificForm::CreateControls()
     // among them in reading order.
     for (int i = 0; i + 1 < 5; ++i)
         QWidget::setTabOrder(modeControls[i], modeControls[i + 1]);
-    w.modeBlack = CaptionPalette(w.cbInv->palette(), QPalette::WindowText, kBlack);
-    w.modeBlue = CaptionPalette(w.cbInv->palette(), QPalette::WindowText, kBlue);
+    w.modeBlack = CaptionPalette(QPalette::WindowText, kBlack);
+    w.modeBlue = CaptionPalette(QPalette::WindowText, kBlue);
 
     // Indicators.
     w.pnDisBr = new TPanel(client);
@@ -293,7 +283,7 @@ void TScientificForm::CreateControls()
     w.pnDisM->setToolTip(QStringLiteral("Displays an M whenever a number is stored in memory. "));
     for (TPanel *panel : {w.pnDisBr, w.pnDisM}) {
         panel->setAlignment(Qt::AlignCenter);
-        panel->setPalette(CaptionPalette(panel->palette(), QPalette::WindowText, kAqua));
+        panel->setPalette(CaptionPalette(QPalette::WindowText, kAqua));
     }
     InstallPanelAccessibility();
     Describe(w.pnDisplay, QStringLiteral("Display"));
@@ -319,8 +309,8 @@ void TScientificForm::CreateControls()
     makeKey(kSciNextKey, kNextKeyIndex);
     w.keys[kPrevKeyIndex]->hide();
     w.keys[kNextKeyIndex]->hide();
-    w.keyBlack = CaptionPalette(w.keys[0]->palette(), QPalette::ButtonText, kBlack);
-    w.keyRed = CaptionPalette(w.keys[0]->palette(), QPalette::ButtonText, kRed, true);
+    w.keyBlack = CaptionPalette(QPalette::ButtonText, kBlack);
+    w.keyRed = CaptionPalette(QPalette::ButtonText, kRed, true);
 
     connect(w.cbInv, &QCheckBox::clicked, this, &TScientificForm::cbInvClick);
     connect(w.cbHyp, &QCheckBox::clicked, this, &TScientificForm::cbHypClick);

@@ -33,7 +33,7 @@ constexpr int kDesignedTop = 280;
 // The standard keys are never disabled; the caption colour holds in every state.
 void SetCaptionColour(QPushButton *button, const QColor &colour)
 {
-    button->setPalette(CaptionPalette(button->palette(), QPalette::ButtonText, colour, true));
+    button->setPalette(CaptionPalette(QPalette::ButtonText, colour, true));
 }
 
 } // namespace
@@ -116,12 +116,10 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
                             "Displays each number as you enter it and also the result of your calculation. ");
     w.pnDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.pnDisplay->setFont(ArialBold(20));
+    // Black text on the window colour, white.
+    w.pnDisplay->setBackgroundRole(QPalette::Base);
+    w.pnDisplay->setForegroundRole(QPalette::Text);
     w.pnDisplay->setAutoFillBackground(true);
-    {
-        QPalette palette = CaptionPalette(w.pnDisplay->palette(), QPalette::WindowText, kBlack, true);
-        palette.setColor(QPalette::Window, kWhite);
-        w.pnDisplay->setPalette(palette);
-    }
 
     w.pnDisM = makePanel("pnDisM", 8, 48, 49, 33, "Displays an M whenever a number is stored in memory. ");
     // Names and hints for screen readers; the panels expose their text.
@@ -129,7 +127,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     Describe(w.pnDisplay, QStringLiteral("Display"));
     Describe(w.pnDisM, QStringLiteral("Memory indicator"));
     w.pnDisM->setAlignment(Qt::AlignCenter);
-    w.pnDisM->setPalette(CaptionPalette(w.pnDisM->palette(), QPalette::WindowText, kAqua, true));
+    w.pnDisM->setPalette(CaptionPalette(QPalette::WindowText, kAqua, true));
 
     for (const TStdKeyInfo &info : kStdKeys) {
         QPushButton *button = info.key == TStdKey::stdSqrt ? new TRadicalButton(client) : new QPushButton(client);
@@ -152,6 +150,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     // The client area is fixed, so the window is too.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
+    UseDesignedPalette(this);
 
     // Ctrl+C copies the whole display text (a long one may show only its
     // end); an empty display copies nothing. C alone stays View > Scientific

@@ -225,12 +225,12 @@ TEST_F(ScientificLayout, ColoursAtStart)
         EXPECT_EQ(W(name)->palette().color(active, QPalette::WindowText), kBlack) << name;
     EXPECT_EQ(W("pnDisBr")->palette().color(active, QPalette::WindowText), kAqua);
     EXPECT_EQ(W("pnDisM")->palette().color(active, QPalette::WindowText), kAqua);
-    EXPECT_EQ(W("pnDisplay")->palette().color(active, QPalette::Window), QColor(255, 255, 255));
-    EXPECT_TRUE(W("pnDisplay")->autoFillBackground());
-    EXPECT_EQ(W("pnDisplay")->palette().color(active, QPalette::WindowText), kBlack);
+    QWidget *display = W("pnDisplay");
+    EXPECT_EQ(display->palette().color(active, display->backgroundRole()), QColor(255, 255, 255));
+    EXPECT_TRUE(display->autoFillBackground());
+    EXPECT_EQ(display->palette().color(active, display->foregroundRole()), kBlack);
     EXPECT_EQ(W("lbQEValue")->palette().color(active, QPalette::WindowText), kBlack);
-    auto *display = Find<QLabel>(&form, "pnDisplay");
-    EXPECT_EQ(display->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(Find<QLabel>(&form, "pnDisplay")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     for (const char *name : {"pnDisBr", "pnDisM"})
         EXPECT_EQ(Find<QLabel>(&form, name)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << name;
     for (const char *name : {"pnDisplay", "pnDisBr", "pnDisM"})

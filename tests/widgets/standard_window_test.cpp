@@ -106,8 +106,8 @@ TEST_F(StandardWindow, PanelsHaveTheirPlacesHintsFontsAndColours)
     EXPECT_EQ(display->font().pixelSize(), 20);
     EXPECT_TRUE(display->font().bold());
     EXPECT_TRUE(display->autoFillBackground());
-    EXPECT_EQ(display->palette().color(QPalette::Window), QColor(255, 255, 255));
-    EXPECT_EQ(display->palette().color(QPalette::WindowText), kBlack);
+    EXPECT_EQ(display->palette().color(display->backgroundRole()), QColor(255, 255, 255));
+    EXPECT_EQ(display->palette().color(display->foregroundRole()), kBlack);
     EXPECT_NE(display->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(display->text(), "");
 
