@@ -5,6 +5,7 @@
 // no short text reaches are written and read back too.
 #include "display/checkedfloat.h"
 #include "display/numbertext.h"
+#include "display/pastetext.h"
 #include "fuzzcheck.h"
 
 #include <cfloat>
@@ -66,6 +67,30 @@ void CheckRoundTrip(Extended value)
     }
 }
 
+// A pasted text, as another program's and as our own copy, in both types:
+// a finite number of the type, or a refusal with one of the three messages;
+// the same for the display reading of our own copy.
+void CheckPaste(const std::string &text)
+{
+    for (bool own : {false, true}) {
+        for (TNumberType type : {TNumberType::ntExtended, TNumberType::ntDouble}) {
+            const TPastedNumber pasted = ReadPastedNumber(text, own, type);
+            if (pasted.isNumber) {
+                vesk::fuzz::CheckFinite(pasted.value, "a pasted number is infinite or NaN");
+                if (type == TNumberType::ntDouble)
+                    Check(static_cast<double>(pasted.value) == pasted.value, "a pasted Double is no Double", text);
+                Check(pasted.refusal.empty(), "a pasted number with a refusal", text);
+            } else {
+                const bool known = pasted.refusal == "The clipboard holds no number."
+                                   || pasted.refusal == "The clipboard number is too large for the calculator."
+                                   || (!own && pasted.refusal.starts_with("The clipboard text \""));
+                Check(known, "an unknown refusal", pasted.refusal);
+            }
+        }
+    }
+    fp::ResetEnvironment();
+}
+
 // An 80-bit pattern the x87 unit takes as a number: the explicit integer bit
 // set exactly when the exponent is not zero (no unnormals or pseudo-denormals).
 bool CanonicalExtended(const std::uint8_t *bits, Extended &value)
@@ -106,5 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (CanonicalExtended(data, value))
             CheckRoundTrip(value);
     }
+    CheckPaste(text);
     return 0;
 }
