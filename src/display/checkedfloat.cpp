@@ -134,6 +134,21 @@ Extended PowerOf(Extended base, Extended exponent)
     return Judged(powl(base, exponent));
 }
 
+Extended RootOf(Extended base, Extended degree)
+{
+    const Extended reciprocal = Divide(1, degree);
+    const Extended power = PowerOf(base, reciprocal);
+    if (power == 0 || base == 1)
+        return power;
+    // 1/degree = reciprocal + tail, the tail exact to far below the last
+    // place (fma gives the remainder of the division exactly). An error of
+    // one part in 2^64 in the exponent would cost ln(base) / degree units in
+    // the last place of the root, thousands for huge bases; base^tail =
+    // 1 + tail * ln(base) restores them.
+    const Extended tail = std::fma(-reciprocal, degree, Extended{1}) / degree;
+    return Judged(power + power * (tail * logl(base)));
+}
+
 Extended Sqrt(Extended x)
 {
     return Judged(sqrtl(x));

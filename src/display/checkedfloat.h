@@ -51,6 +51,11 @@ Double StoreDouble(Extended value);
 // 0^positive = 0 and integral exponents exactly signed.
 Extended PowerOf(Extended base, Extended exponent);
 
+// base^(1/degree) for base >= 0: PowerOf with 1/degree, whose rounding is
+// then made good, so the root is as accurate as a power. 1/degree is
+// computed first and may overflow.
+Extended RootOf(Extended base, Extended degree);
+
 Extended Sqrt(Extended x);
 Extended Cbrt(Extended x);
 Extended Exp(Extended x);

@@ -168,7 +168,7 @@ bool ScientificCalculator::ApplyPower(Extended &x, bool inv)
         return false;
     }
     if (FOperand >= 0) {
-        x = fp::PowerOf(FOperand, fp::Divide(1, x));
+        x = fp::RootOf(FOperand, x);
         return true;
     }
     const Extended parity = fp::Fmod(x, 2);
@@ -180,7 +180,7 @@ bool ScientificCalculator::ApplyPower(Extended &x, bool inv)
         ResetAfterError(TErrorKind::ekMessage, kNegativeBaseFractional);
         return false;
     }
-    x = -fp::PowerOf(-FOperand, fp::Divide(1, x));
+    x = -fp::RootOf(-FOperand, x);
     return true;
 }
 

@@ -200,6 +200,9 @@ TEST_F(CheckedFloat, FunctionsAreJudgedByTheirResult)
         {"artanh(-1) is a pole", [] { return fp::ArTanh(-1); }, 0, kDivisionByZeroMessage},
         {"artanh(2)", [] { return fp::ArTanh(2); }, 0, kInvalidOperationMessage},
         {"fmod", [] { return fp::Fmod(7, 3); }, 1, ""},
+        {"cube root of 8", [] { return fp::RootOf(8, 3); }, 2, ""},
+        {"0 to the root of degree -3", [] { return fp::RootOf(0, -3); }, 0, kDivisionByZeroMessage},
+        {"root of degree 1E-4000", [] { return fp::RootOf(2, 1e-4000L); }, 0, kOverflowMessage},
         {"fmod by 0", [] { return fp::Fmod(7, 0); }, 0, kInvalidOperationMessage},
         {"NaN argument", [=] { return fp::Sqrt(nan); }, 0, kInvalidOperationMessage},
     });

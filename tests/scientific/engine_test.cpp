@@ -67,6 +67,9 @@ TEST(ScientificEngine, InvRoots)
         {"negative odd degree", "8 +/- Inv x^y 3 +/- =", "-0,5"},
         {"square root by Inv", "9 Inv x^y 2 =", "3"},
         {"fractional degree of a positive base", "4 Inv x^y 0,5 =", "16"},
+        // 1/3 rounded to Extended would cost the root of a huge base its
+        // last digit (8,09922514561176E672).
+        {"cube root of a huge base", "5,312885 X 10 x^y 2018 = Inv x^y 3 =", "8,09922514561175E672"},
         {"even degree of a negative base", "8 +/- Inv x^y 2 =", "", {kEven}, ""},
         {"fractional degree of a negative base", "8 +/- Inv x^y 2,5 =", "", {kFractional}, ""},
         {"degree 0", "8 Inv x^y 0 =", "", {kDivision}, ""},
