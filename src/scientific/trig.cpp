@@ -12,6 +12,7 @@
 #include "display/checkedfloat.h"
 #include "display/numbertext.h"
 
+#include <cmath>
 
 namespace vesk {
 
@@ -41,20 +42,23 @@ Extended CircularOfRadians(TTrigFunc func, Extended radians)
 }
 
 // sin, cos or tan of an angle counted in units of which fullTurn make a
-// full turn (360 degrees, 400 grads). The angle is reduced exactly to the
-// full turn first (fmodl is exact); a multiple of the quarter turn then has
-// an exact result, tan at an odd multiple being a division by zero. Other
-// angles are converted to radians by one multiplication by the factor.
+// full turn (360 degrees, 400 grads). The angle is reduced exactly, first to
+// the full turn (fmodl is exact), then to the nearest quarter turn (remquol
+// is exact too and tells which quarter): a multiple of the quarter turn has
+// an exact result, tan at an odd multiple being a division by zero. The rest,
+// at most an eighth of a turn, is converted to radians by one multiplication
+// by the factor, so the conversion costs a rounding of the small angle
+// itself, not one of the whole angle: sin 180,0000001 keeps every digit. The
+// quarter turns then come from the symmetries of sin and cos.
 Extended CircularOfTurns(TTrigFunc func, Extended angle, Extended fullTurn, Extended toRadians)
 {
     const Extended reduced = fp::Fmod(angle, fullTurn);
     const Extended quarterTurn = fullTurn / 4; // 90 or 100, exact
-    // Tested with the exact remainder: a quotient could round to an integer
-    // for an angle just beside a multiple.
-    if (fp::Fmod(reduced, quarterTurn) == 0) {
-        // reduced / quarterTurn is exactly one of -3 .. 3; bring it to 0 .. 3.
-        const int quarters = static_cast<int>(reduced / quarterTurn);
-        const int quadrant = (quarters % 4 + 4) % 4;
+    int quotient = 0;
+    const Extended rest = remquol(reduced, quarterTurn, &quotient);
+    // quotient holds the low bits of the number of quarter turns.
+    const int quadrant = (quotient % 4 + 4) % 4;
+    if (rest == 0) {
         static constexpr Extended kSin[4] = {0, 1, 0, -1};
         static constexpr Extended kCos[4] = {1, 0, -1, 0};
         switch (func) {
@@ -68,7 +72,24 @@ Extended CircularOfTurns(TTrigFunc func, Extended angle, Extended fullTurn, Exte
             return 0;
         }
     }
-    return CircularOfRadians(func, fp::Multiply(reduced, toRadians));
+    const Extended radians = fp::Multiply(rest, toRadians);
+    // sin(q + t) and cos(q + t) for q quarter turns and the rest t.
+    const bool odd = quadrant % 2 != 0;
+    switch (func) {
+    case TTrigFunc::tfSin: {
+        const Extended value = odd ? fp::Cos(radians) : fp::Sin(radians);
+        return quadrant >= 2 ? -value : value;
+    }
+    case TTrigFunc::tfCos: {
+        const Extended value = odd ? fp::Sin(radians) : fp::Cos(radians);
+        return quadrant == 1 || quadrant == 2 ? -value : value;
+    }
+    case TTrigFunc::tfTan:
+        break;
+    }
+    // tan(q + t) is tan t for an even q and -1/tan t for an odd one.
+    const Extended tangent = fp::Tan(radians);
+    return odd ? fp::Divide(-1, tangent) : tangent;
 }
 
 } // namespace

@@ -7,11 +7,9 @@
 // half up to 15. A displayed digit may differ only where the exact value lies
 // within one Extended unit of the last place of a rounding boundary.
 //
-// The angle modes are referenced as the core computes them: the argument is
-// reduced exactly modulo the full turn, a whole quarter turn has the exact
-// value, and anything else is converted by one rounded multiplication by the
-// Extended factor nearest to pi/180 (pi/200); an inverse function's angle,
-// rounded to Extended, is multiplied by the factor nearest to 180/pi (200/pi).
+// sin, cos and tan in Deg and Grad are referenced by the exact function of
+// the exact angle; an inverse function's angle, rounded to Extended, is
+// multiplied by the factor nearest to 180/pi (200/pi), as the core does.
 // The domains are checked too: the key must show the box or run-time error
 // that the exact function calls for.
 #include "scientific/keyscript.h"
@@ -158,7 +156,7 @@ Reference Plain(MpfrUnary f)
 }
 
 // sin, cos or tan in a mode counting fullTurn units to the turn.
-Reference Circular(MpfrUnary f, int which, unsigned fullTurn, mpfr_srcptr factor)
+Reference Circular(MpfrUnary f, int which, unsigned fullTurn)
 {
     return [=](Expected &e, long double x) {
         Mp arg, reduced, rest;
@@ -182,8 +180,10 @@ Reference Circular(MpfrUnary f, int which, unsigned fullTurn, mpfr_srcptr factor
             }
             return;
         }
-        Mp radians(kExtendedBits);
-        mpfr_mul(radians, reduced, factor, MPFR_RNDN);
+        Mp radians(kPrecision + 64);
+        mpfr_const_pi(radians, MPFR_RNDN);
+        mpfr_mul(radians, radians, reduced, MPFR_RNDN);
+        mpfr_div_ui(radians, radians, fullTurn / 2, MPFR_RNDN);
         f(e.value, radians, MPFR_RNDN);
     };
 }
@@ -270,12 +270,12 @@ std::vector<FunctionKey> FunctionKeys()
         {"sin Rad", "Rad", "sin", Plain(mpfr_sin)},
         {"cos Rad", "Rad", "cos", Plain(mpfr_cos)},
         {"tan Rad", "Rad", "tan", Plain(mpfr_tan)},
-        {"sin Deg", "Deg", "sin", Circular(mpfr_sin, 0, 360, k.piOver180)},
-        {"cos Deg", "Deg", "cos", Circular(mpfr_cos, 1, 360, k.piOver180)},
-        {"tan Deg", "Deg", "tan", Circular(mpfr_tan, 2, 360, k.piOver180)},
-        {"sin Grad", "Grad", "sin", Circular(mpfr_sin, 0, 400, k.piOver200)},
-        {"cos Grad", "Grad", "cos", Circular(mpfr_cos, 1, 400, k.piOver200)},
-        {"tan Grad", "Grad", "tan", Circular(mpfr_tan, 2, 400, k.piOver200)},
+        {"sin Deg", "Deg", "sin", Circular(mpfr_sin, 0, 360)},
+        {"cos Deg", "Deg", "cos", Circular(mpfr_cos, 1, 360)},
+        {"tan Deg", "Deg", "tan", Circular(mpfr_tan, 2, 360)},
+        {"sin Grad", "Grad", "sin", Circular(mpfr_sin, 0, 400)},
+        {"cos Grad", "Grad", "cos", Circular(mpfr_cos, 1, 400)},
+        {"tan Grad", "Grad", "tan", Circular(mpfr_tan, 2, 400)},
         {"arcsin Rad", "Rad", "Inv sin", InverseCircular(mpfr_asin, true, nullptr)},
         {"arccos Rad", "Rad", "Inv cos", InverseCircular(mpfr_acos, true, nullptr)},
         {"arctan Rad", "Rad", "Inv tan", InverseCircular(mpfr_atan, false, nullptr)},

@@ -57,6 +57,13 @@ TEST(Trigonometry, CircularInDegrees)
         {"tan 90 has no value", "90 tan", "90", {kDivision}},
         {"tan 270 has no value", "270 tan", "270", {kDivision}},
         {"tan -90 has no value", "90 +/- tan", "-90", {kDivision}},
+        // Beside a quarter turn only the small rest is converted to radians,
+        // so the result keeps every digit (one rounded multiplication of the
+        // whole angle gave -1,74532925205001E-9 and -1,74532925202492E-9).
+        {"sin 180,0000001", "180,0000001 sin", "-1,74532925204452E-9", {}},
+        {"cos 90,0000001", "90,0000001 cos", "-1,74532925204452E-9", {}},
+        {"sin 359,9999999", "359,9999999 sin", "-1,74532925204452E-9", {}},
+        {"tan 90,0000001", "90,0000001 tan", "-572957795,114347", {}},
         // Reduced exactly modulo 360 first: 1E19 is 280 more than a multiple.
         {"sin 1E19", "10 x^y 19 = sin", "-0,984807753012208", {}},
         {"cos 1E20", "10 x^y 20 = cos", "0,17364817766693", {}},
