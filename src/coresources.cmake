@@ -13,5 +13,6 @@ set(VESK_CORE_SOURCES
   scientific/trig.cpp
   scientific/memory.cpp
   quadratic/quadraticcore.cpp
+  quadratic/quadraticroots.cpp
   standard/standardcore.cpp
 )

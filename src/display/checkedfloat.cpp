@@ -116,6 +116,11 @@ Double StoreDouble(Extended value)
     return CheckResult<Double>(stored);
 }
 
+Extended ScaleByPowerOfTwo(Extended x, int exponent)
+{
+    return Judged(std::ldexp(x, exponent));
+}
+
 Extended PowerOf(Extended base, Extended exponent)
 {
     if (exponent == 0)

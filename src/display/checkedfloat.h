@@ -47,6 +47,10 @@ Extended Divide(Extended a, Extended b);
 // nothing is stored by the caller.
 Double StoreDouble(Extended value);
 
+// x * 2^exponent, rounded once: beyond the range an overflow, below it a
+// subnormal number or 0.
+Extended ScaleByPowerOfTwo(Extended x, int exponent);
+
 // The power function: powl under the checks, with 0^0 = 1 for every base,
 // 0^positive = 0 and integral exponents exactly signed.
 Extended PowerOf(Extended base, Extended exponent);

@@ -11,6 +11,7 @@
 
 #include "display/checkedfloat.h"
 #include "display/numbertext.h"
+#include "quadratic/quadraticroots.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -214,45 +215,39 @@ void ScientificCalculator::QuadraticClear()
 // Solves with FQEA, FQEB and FQEC and shows X1, or shows the negative
 // discriminant box and returns to A input. A run-time error stops it at the
 // failing step: the labels and the display are changed only at the end, and
-// X1 is stored before X2 is computed.
+// X1 is stored before X2 is rounded.
 void ScientificCalculator::SolveQuadratic()
 {
     const Extended a = FQEA;
     const Extended b = FQEB;
     const Extended c = FQEC;
-    const Extended d = fp::Subtract(fp::Multiply(b, b), fp::Multiply(fp::Multiply(a, 4), c));
-    if (d < 0) {
-        FDialogs.ShowInformation("The discriminant is negative!");
-        FStepText = "A:";
-        FPhaseText = kInputValue;
-        FDisplayText.clear();
-        FHasComma = false;
-        // Already enabled in C input; needed when C shown solved anew.
-        SetEntryKeysEnabled(true);
-        FHighlightKey = skNone;
-        RefreshKeyHighlight();
-        return;
-    }
-    const Extended root = fp::Sqrt(d);
     if (a != 0) {
-        // q = -(B + sign(B) * sqrt(D)) / 2 adds two numbers of the same sign,
-        // so neither root loses digits to cancellation when B*B dwarfs 4AC:
-        // the roots are q/A and C/q. X1 is the root of the +sqrt(D) form,
-        // X2 that of the -sqrt(D) form.
-        const Extended q = fp::Divide(b >= 0 ? fp::Add(b, root) : fp::Subtract(b, root), -2);
-        if (d == 0) {
-            FQEX1 = fp::Divide(q, a);
-            FQEX2 = FQEX1;
-        } else if (b >= 0) {
-            FQEX1 = fp::Divide(c, q);
-            FQEX2 = fp::Divide(q, a);
-        } else {
-            FQEX1 = fp::Divide(q, a);
-            FQEX2 = fp::Divide(c, q);
+        // The sign of the exact discriminant decides, however small it is,
+        // and each root is the exact root of the stored coefficients rounded
+        // to Extended (off by little more than half a unit in the last
+        // place). X1 is the root of the +sqrt(D) form. Only a root beyond
+        // the range raises an error, the overflow.
+        const TQuadraticRoots roots = QuadraticRoots(a, b, c);
+        if (roots.discriminantSign < 0) {
+            FDialogs.ShowInformation("The discriminant is negative!");
+            FStepText = "A:";
+            FPhaseText = kInputValue;
+            FDisplayText.clear();
+            FHasComma = false;
+            // Already enabled in C input; needed when C shown solved anew.
+            SetEntryKeysEnabled(true);
+            FHighlightKey = skNone;
+            RefreshKeyHighlight();
+            return;
         }
+        FQEX1 = fp::ScaleByPowerOfTwo(roots.x1.m, roots.x1.exponent);
+        FQEX2 = fp::ScaleByPowerOfTwo(roots.x2.m, roots.x2.exponent);
     } else {
-        // A = 0: the textbook order, so the division by A*2 reports a
-        // division by zero (B < 0) or an invalid operation 0/0 (B >= 0).
+        // A = 0: the textbook form, so B*B may overflow, and the division by
+        // A*2 reports a division by zero (B < 0) or an invalid operation 0/0
+        // (B >= 0). D = B*B is never negative here.
+        const Extended d = fp::Subtract(fp::Multiply(b, b), fp::Multiply(fp::Multiply(a, 4), c));
+        const Extended root = fp::Sqrt(d);
         const Extended twoA = fp::Multiply(a, 2);
         FQEX1 = fp::Divide(fp::Add(root, -b), twoA);
         FQEX2 = fp::Divide(fp::Subtract(-b, root), twoA);

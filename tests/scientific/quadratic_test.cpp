@@ -3,11 +3,21 @@
 // and Prev typed in the scientific view.
 #include "scientific/keyscript.h"
 
+#include "accuracy/comparison.h"
+#include "display/checkedfloat.h"
 #include "display/numbertext.h"
+#include "quadratic/quadraticroots.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vesk::testing {
@@ -144,6 +154,212 @@ TEST(QuadraticView, Roots)
         EXPECT_EQ(State(run), "X2: Result " + row.x2);
         EXPECT_TRUE(run.BoxLines().empty());
     }
+}
+
+// Within how many units in the last place of Extended each root must lie
+// of the exact root of the stored coefficients. Two are promised; the
+// computation gives half a unit and a little, so a loss shows here first.
+constexpr double kRootUlps = 0.51;
+
+// The roots shown against the exact roots of the stored coefficients.
+void ExpectExactRoots(const SciRun &run)
+{
+    accuracy::ExactQuadratic exact;
+    accuracy::SolveExactly(run.calc.QEA(), run.calc.QEB(), run.calc.QEC(), exact);
+    ASSERT_GE(exact.discriminantSign, 0);
+    EXPECT_LE(accuracy::UlpError(run.calc.QEX1(), exact.x1), kRootUlps) << accuracy::ReferenceText(exact.x1);
+    EXPECT_LE(accuracy::UlpError(run.calc.QEX2(), exact.x2), kRootUlps) << accuracy::ReferenceText(exact.x2);
+}
+
+// The exact discriminant decides, and the roots are those of the stored
+// coefficients to the last digit: nearly equal roots (Kahan's triples), B*B
+// beyond the range or below it, roots on either side of 0, D exactly 0, and
+// discriminants too small for B*B - 4*A*C in Extended to see.
+TEST(QuadraticView, RootsOfTheStoredCoefficients)
+{
+    struct Row {
+        const char *name;
+        std::string setup; // keys in the scientific view first (MS for MR)
+        const char *a;
+        const char *b;
+        const char *c;
+        std::string x1; // or the box
+        std::string x2;
+    };
+    const std::string negative = InfoBox("The discriminant is negative!");
+    const Row rows[] = {
+        {"nearly equal roots", "", "3", "6,000000002 +/-", "3,000000002", "1,00000000053039", "1,00000000013628"},
+        {"nearly equal roots 1E-6 apart", "", "1", "2,000002 +/-", "1,000002000001", "1,00000100006321",
+         "1,00000099993679"},
+        {"B*B beyond the range", "1 0 x^y 2500 = MS", "1", "MR", "1", "-1E-2500", "-1E2500"},
+        {"B*B below the range", "2 / 1 0 x^y 3000 = MS", "1", "MR", "0", "0", "-2E-3000"},
+        {"roots on either side of 0", "", "1", "1", "6 +/-", "2", "-3"},
+        {"roots on either side of 0, negative A", "", "2 +/-", "2", "12", "-2", "3"},
+        {"D exactly 0", "", "0,25", "3", "9", "-6", "-6"},
+        // B = 2 + 2^-62, C = 1 + 2^-62: D = 2^-124, the roots -1 and
+        // -(1 + 2^-62), where B*B rounded leaves D = 0.
+        {"a positive D below the rounding of B*B", "", "1", "2,00000000000000000021684043449710088680149",
+         "1,00000000000000000021684043449710088680149", "-1", "-1"},
+        // C = 1 + 2^-63: D = -2^-61.
+        {"a tiny negative D", "", "1", "2 +/-", "1,00000000000000000010842", negative, ""},
+        {"a negative D from a negative A", "", "1 +/-", "0", "1 +/-", negative, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SciRun run;
+        run.Keys(row.setup);
+        run.Keys(Equation(row.a, row.b, row.c));
+        if (row.x2.empty()) {
+            EXPECT_EQ(run.BoxLines(), std::vector<std::string>{row.x1});
+            EXPECT_EQ(State(run), "A: Input Value ");
+            continue;
+        }
+        EXPECT_TRUE(run.BoxLines().empty());
+        EXPECT_EQ(State(run), "X1: Result " + row.x1);
+        run.Keys(">>");
+        EXPECT_EQ(State(run), "X2: Result " + row.x2);
+        ExpectExactRoots(run);
+    }
+
+    // The stored roots of the discriminant 2^-124 are exact.
+    SciRun tiny;
+    tiny.Keys(Equation("1", "2,00000000000000000021684043449710088680149", "1,00000000000000000021684043449710088680149"));
+    EXPECT_EQ(tiny.calc.QEX1(), -1);
+    EXPECT_EQ(tiny.calc.QEX2(), -(1 + std::ldexp(1.0L, -62)));
+}
+
+// The digits that type x > 0 in fixed form with 21 significant digits,
+// enough to give back every Extended value.
+std::string Typed(long double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.20Le", x); // d.dddde+XX
+    std::string digits = std::string(1, text[0]) + std::string(text + 2, 20);
+    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    std::string fixed;
+    if (exponent < 0) {
+        fixed = "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (exponent < 20) {
+        fixed = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "," + digits.substr(static_cast<std::size_t>(exponent) + 1);
+    } else {
+        fixed = digits + std::string(static_cast<std::size_t>(exponent) - 20, '0');
+    }
+    return fixed;
+}
+
+// Equations with roots r and r(1 + d) for d from 2^-20 down to 2^-64, the
+// coefficients A, -A(r1 + r2) and A r1 r2 rounded to Extended and typed in
+// full: the stored equation's discriminant is tiny, of either sign, and
+// B*B - 4*A*C in Extended would have lost all of it. The roots are
+// negative, so that every coefficient is positive: +/- would round a typed
+// number to the display's 15 digits.
+TEST(QuadraticView, NearlyEqualRootsAgainstMpfr)
+{
+    std::mt19937_64 random(20240616);
+    auto uniform = [&](long double low, long double high) {
+        return std::uniform_real_distribution<long double>(low, high)(random);
+    };
+    int negatives = 0;
+    for (int i = 0; i < 300; ++i) {
+        const long double r1 = -std::ldexp(uniform(1, 2), static_cast<int>(uniform(-20, 20)));
+        const long double r2 = r1 * (1 + std::ldexp(uniform(-1, 1), -static_cast<int>(uniform(20, 64))));
+        const long double a = uniform(1, 10);
+        const long double b = -a * (r1 + r2);
+        const long double c = a * r1 * r2;
+        SCOPED_TRACE(Typed(a) + " >> " + Typed(b) + " >> " + Typed(c));
+        SciRun run;
+        run.Keys(Equation(Typed(a), Typed(b), Typed(c)));
+        ASSERT_EQ(run.calc.QEA(), a);
+        ASSERT_EQ(run.calc.QEB(), b);
+        ASSERT_EQ(run.calc.QEC(), c);
+    accuracy::ExactQuadratic exact;
+        accuracy::SolveExactly(a, b, c, exact);
+        if (exact.discriminantSign < 0) {
+            ++negatives;
+            EXPECT_EQ(run.BoxLines(), std::vector<std::string>{InfoBox("The discriminant is negative!")});
+            continue;
+        }
+        EXPECT_TRUE(run.BoxLines().empty());
+        EXPECT_EQ(run.calc.StepText(), "X1:");
+        ExpectExactRoots(run);
+    }
+    // Both signs of D occur.
+    EXPECT_GT(negatives, 30);
+    EXPECT_LT(negatives, 270);
+}
+
+// The solver over the whole range: coefficients of any exponent, subnormal
+// ones too, B*B and 4*A*C far beyond the range or below it, and nearly
+// equal roots at every scale. A root beyond the range is the overflow error
+// (the caller rounds with ScaleByPowerOfTwo), a root below it a subnormal
+// number or 0 within three quarters of the subnormal spacing.
+TEST(QuadraticRoots, WholeRangeAgainstMpfr)
+{
+    std::mt19937_64 random(20240617);
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto significand = [&] {
+        return std::ldexp(static_cast<long double>(random() | (std::uint64_t{1} << 63)), -64) * (uniform(0, 1) ? -1 : 1);
+    };
+    auto rounded = [](const TScaledValue &root, long double &value) {
+        try {
+            value = fp::ScaleByPowerOfTwo(root.m, root.exponent);
+            return true;
+        } catch (const ERunTimeError &error) {
+            EXPECT_STREQ(error.what(), kOverflowMessage);
+            return false;
+        }
+    };
+    int overflows = 0;
+    int subnormals = 0;
+    for (int i = 0; i < 4000; ++i) {
+        long double a = 0;
+        long double b = 0;
+        long double c = 0;
+        if (i % 3 == 0) {
+            // Independent coefficients of any size.
+            a = std::ldexp(significand(), uniform(-16440, 16383));
+            b = uniform(0, 9) == 0 ? 0 : std::ldexp(significand(), uniform(-16440, 16383));
+            c = uniform(0, 9) == 0 ? 0 : std::ldexp(significand(), uniform(-16440, 16383));
+        } else {
+            // Nearly equal roots r and r(1 + d) of any size, scaled by A; or
+            // a root near or below the normal range beside an ordinary one.
+            const bool tiny = i % 3 == 2;
+            const long double r1 = std::ldexp(significand(), tiny ? uniform(-100, 100) : uniform(-8000, 8000));
+            const long double r2 = tiny ? std::ldexp(significand(), uniform(-16445, -16300))
+                                        : r1 * (1 + std::ldexp(significand(), -uniform(10, 64)));
+            a = std::ldexp(significand(), tiny ? uniform(0, 300) : uniform(-8000, 8000));
+            b = -a * (r1 + r2);
+            c = a * r1 * r2;
+            if (!std::isfinite(b) || !std::isfinite(c))
+                continue;
+        }
+        if (a == 0)
+            continue;
+        SCOPED_TRACE(::testing::Message() << std::hexfloat << "a " << a << ", b " << b << ", c " << c);
+        accuracy::ExactQuadratic exact;
+        accuracy::SolveExactly(a, b, c, exact);
+        const TQuadraticRoots roots = QuadraticRoots(a, b, c);
+        ASSERT_EQ(roots.discriminantSign, exact.discriminantSign);
+        if (roots.discriminantSign < 0)
+            continue;
+        const std::pair<const TScaledValue *, mpfr_srcptr> pairs[] = {{&roots.x1, exact.x1}, {&roots.x2, exact.x2}};
+        for (const auto &[root, want] : pairs) {
+            long double value = 0;
+            if (!rounded(*root, value)) {
+                ++overflows;
+                EXPECT_TRUE(accuracy::BeyondExtended(want)) << accuracy::ReferenceText(want);
+                continue;
+            }
+            EXPECT_FALSE(accuracy::BeyondExtended(want));
+            // Below the normal range the root is rounded twice, to 64 bits
+            // and then to the subnormal spacing.
+            const bool subnormal = std::fabs(value) < std::numeric_limits<long double>::min();
+            subnormals += subnormal && value != 0 ? 1 : 0;
+            EXPECT_LE(accuracy::UlpError(value, want), subnormal ? 0.76 : kRootUlps) << accuracy::ReferenceText(want);
+        }
+    }
+    EXPECT_GT(overflows, 100);
+    EXPECT_GT(subnormals, 10);
 }
 
 TEST(QuadraticView, NegativeDiscriminant)
