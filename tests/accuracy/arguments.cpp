@@ -257,4 +257,31 @@ std::vector<Triple> QuadraticTriples()
     return triples;
 }
 
+std::vector<ArgumentSet> ArgumentSets()
+{
+    return {
+        {"U", "numbers of 1 to 15 digits of every magnitude from 1E-4900 to 1E4900 and both signs; "
+              "ordinary numbers from 1E-25 to 1E25; 1 to a million; inside (-1, 1) and next to 1 and -1, "
+              "also closer than the display shows; the edges of the exponential functions' range; whole "
+              "angles, quarter turns and angles 0,0000001 beside them",
+         static_cast<int>(UnaryArguments().size())},
+        {"N", "every n from 0 to 1754, and 1755, 1756, 1E20 and 1E4000", 1759},
+        {"P", "pairs of every magnitude, ordinary pairs, nearly equal pairs (cancellation), products "
+              "and quotients at the edges of the range, and zeros",
+         static_cast<int>(OperationPairs().size())},
+        {"W", "integral powers of bases from 1E-30 to 1E30, fractional exponents of bases from 1E-300 "
+              "to 1E300, bases next to 1 with exponents up to 1E15, 10 to integral powers from -4960 "
+              "to 4960, zero and negative bases",
+         static_cast<int>(PowerPairs().size())},
+        {"R", "roots of degree 2 to 12 of every magnitude, integral degrees from -40 to 40, fractional "
+              "degrees, negative bases with odd, even and fractional degrees, the degree 0",
+         static_cast<int>(RootPairs().size())},
+        {"Q", "Kahan's equations 3, -6,000000002, 3,000000002 and 1, -2,000002, 1,000002000001 with "
+              "nearly equal roots; 1, 1E2500, 1 and 1, 2E-3000, 0, whose B*B lies beyond and below the "
+              "range; coefficients of every magnitude from 1E-2400 to 1E2400 and from 1E-20 to 1E20; "
+              "400 equations with nearly equal roots, typed as decimals",
+         static_cast<int>(QuadraticTriples().size())},
+    };
+}
+
 } // namespace vesk::accuracy

@@ -1,5 +1,6 @@
 // The comparison of the scientific window's results with MPFR, shared by the
-// accuracy tests.
+// accuracy tests and the program that writes docs/accuracy.md, so that the
+// published table is what the tests check.
 //
 // Every argument is put on the display through the keys, every key is
 // pressed as a person would press it, and what the window shows (its display
@@ -74,11 +75,34 @@ struct KeyTally {
     std::vector<std::string> failures; // the first few wrong texts and outcomes
 };
 
+// The argument sets, each with its description for the document.
+struct ArgumentSet {
+    std::string name;
+    std::string description;
+    int count = 0;
+};
+std::vector<ArgumentSet> ArgumentSets();
+
 // The unary function keys in every form and angle mode, n!, the four
 // operations with x^y and its Inv root, and the quadratic roots.
 std::vector<KeyTally> CompareFunctionKeys();
 std::vector<KeyTally> CompareFactorial();
 std::vector<KeyTally> CompareOperatorKeys();
 std::vector<KeyTally> CompareQuadraticRoots();
+
+// A result the calculator promises, checked through the keys.
+struct Guarantee {
+    std::string window; // "scientific" or "standard"
+    std::string keys;
+    std::string shows;  // the display text, or the box's text
+    std::string note;
+};
+const std::vector<Guarantee> &Guarantees();
+// What the keys of a guarantee show now: the display text, or the text of
+// the one box raised ("Floating point overflow." ...).
+std::string Shown(const Guarantee &guarantee);
+
+// The generated part of docs/accuracy.md.
+std::string AccuracyDocument();
 
 } // namespace vesk::accuracy

@@ -3,7 +3,8 @@
 // and its root, and the quadratic roots (see accuracy/comparison.h for how
 // outcomes are judged). No result may show a wrong digit apart from those
 // whose exact value lies within two units in the last place of a 15-digit
-// rounding edge, and no box or run-time error may be missing or misplaced.
+// rounding edge, no box or run-time error may be missing or misplaced, and
+// the results promised in docs/accuracy.md must hold.
 #include "accuracy/comparison.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,14 @@ TEST(Accuracy, QuadraticRootsAgainstMpfr)
     ExpectRight(tallies, 1500);
     // Each root within two units in the last place of the exact root.
     EXPECT_LE(tallies[0].maxUlp, 2.0);
+}
+
+TEST(Accuracy, GuaranteedResults)
+{
+    for (const accuracy::Guarantee &guarantee : accuracy::Guarantees()) {
+        SCOPED_TRACE(guarantee.window + ": " + guarantee.keys);
+        EXPECT_EQ(accuracy::Shown(guarantee), guarantee.shows);
+    }
 }
 
 } // namespace
