@@ -308,6 +308,25 @@ private:
         }
     }
 
+    // Copy and paste: another program's text on the clipboard, number-like
+    // more often than not, then Ctrl+V or Shift+Insert; or Ctrl+C first, so
+    // our own copy comes back.
+    void Clipboard()
+    {
+        if (R.Chance(30)) {
+            Tokens.push_back("press:Ctrl+C");
+        } else {
+            static const char *const kPieces[] = {"0", "1", "2", "5", "9", "123", "000", ",", ".", "\\s", "'", "e",
+                                                  "E", "-", "+", "\xE2\x88\x92", "\\t", "\\n", "4000", "x", "\\\\"};
+            std::string text = "clip:";
+            const int count = R.Between(0, 8);
+            for (int i = 0; i < count; ++i)
+                text += R.Pick(kPieces);
+            Tokens.push_back(text);
+        }
+        Tokens.push_back(R.Chance(70) ? "press:Ctrl+V" : "press:Shift+Insert");
+    }
+
     void About() { Add(R.Chance(60) ? "Help>About" : "press:Ctrl+A"); }
 
     void End()
@@ -357,8 +376,10 @@ private:
             SwitchWindow();
         else if (roll < 890)
             OddCharacters();
-        else if (roll < 930)
+        else if (roll < 910)
             Shortcuts();
+        else if (roll < 930)
+            Clipboard();
         else if (roll < 955)
             About();
         else if (roll < 975)
