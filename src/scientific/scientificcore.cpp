@@ -51,6 +51,13 @@ ScientificCalculator::~ScientificCalculator()
         BracketFrames = std::move(BracketFrames->Next);
 }
 
+void ScientificCalculator::Reset()
+{
+    while (BracketFrames)
+        BracketFrames = std::move(BracketFrames->Next);
+    InitKeyTableAndState();
+}
+
 void ScientificCalculator::InitKeyTableAndState()
 {
     FOperand = 0;
@@ -72,6 +79,11 @@ void ScientificCalculator::InitKeyTableAndState()
     FAddValue = 0;
     FAddOp = skNone;
     FKeptEntry = {};
+    FQEA = 0;
+    FQEB = 0;
+    FQEC = 0;
+    FQEX1 = 0;
+    FQEX2 = 0;
 
     // The window as designed: scientific view, every key enabled (Prev is only
     // hidden; entering the quadratic-equation view disables it), the

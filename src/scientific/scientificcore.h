@@ -57,6 +57,10 @@ public:
     ScientificCalculator(const ScientificCalculator &) = delete;
     ScientificCalculator &operator=(const ScientificCalculator &) = delete;
 
+    // Back to the start-up state: the calculation, the memory, the view and
+    // every control as when the window was created.
+    void Reset();
+
     // ---- Keys: one operation per click handler --------------------------
     void btnBackSpaceClick();
     void btnClearClick();

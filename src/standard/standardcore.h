@@ -21,6 +21,10 @@ class StandardCalculator {
 public:
     explicit StandardCalculator(IDialogService &dialogs);
 
+    // Back to the start-up state: the calculation, the memory and the display
+    // as when the window was created.
+    void Reset() { InitKeyTableAndState(); }
+
     // Click handlers, one per key.
     void btnBackSpaceClick();
     void btnClearClick();

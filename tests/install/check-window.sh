@@ -5,6 +5,16 @@
 # Usage: check-window.sh PROGRAM WM_CLASS_INSTANCE
 # Needs xvfb-run (xvfb, xauth), xdotool and xprop (x11-utils).
 set -euo pipefail
+for tool in xvfb-run xdotool xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    if [ -n "${VESK_REQUIRE_DESKTOP_TESTS:-}" ]; then
+      echo "FAIL: $tool is not installed, and this run must not skip (VESK_REQUIRE_DESKTOP_TESTS)"
+      exit 1
+    fi
+    echo "skipped: $tool is not installed (scripts/install-deps test installs it)"
+    exit 77
+  fi
+done
 if [ -z "${VESK_INSIDE_XVFB:-}" ]; then
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   # A screen number of its own, from a random start: xvfb-run -a alone gives

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace vesk::testing {
 namespace {
 
@@ -240,6 +242,44 @@ TEST(ScientificEntry, KeyboardReachesDisabledKeys)
     EXPECT_EQ(run.Display(), "23");
     run.Keys("'+' 3 Enter");
     EXPECT_EQ(run.Display(), "26");
+}
+
+// Reset brings everything back to the start-up state: the calculation with its
+// open brackets, the memory, the quadratic values and every control.
+TEST(ScientificEntry, ResetIsTheStartUpState)
+{
+    SciRun fresh;
+    SciRun used;
+    used.Keys("5 MS Rad Inv Hyp 2 X ( 3 + ( 4 press:Q 1 >> 2 >> 1 >> 2 , 5");
+    ASSERT_EQ(used.calc.BracketDepth(), 2);
+    used.calc.Reset();
+    const ScientificCalculator &a = fresh.calc;
+    const ScientificCalculator &b = used.calc;
+    EXPECT_EQ(b.BracketFrameCount(), 0);
+    EXPECT_EQ(std::tuple(b.DisplayText(), b.BracketText(), b.MemoryText(), b.StepText(), b.PhaseText()),
+              std::tuple(a.DisplayText(), a.BracketText(), a.MemoryText(), a.StepText(), a.PhaseText()));
+    EXPECT_EQ(std::tuple(b.InvChecked(), b.HypChecked(), b.AngleMode(), b.ScientificViewChecked(),
+                         b.QEquationViewChecked(), b.QuadControlsShown(), b.BracketPanelEnabled(),
+                         b.ModeControlsEnabled()),
+              std::tuple(a.InvChecked(), a.HypChecked(), a.AngleMode(), a.ScientificViewChecked(),
+                         a.QEquationViewChecked(), a.QuadControlsShown(), a.BracketPanelEnabled(),
+                         a.ModeControlsEnabled()));
+    EXPECT_EQ(std::tuple(b.Operand(), b.OperandText(), b.HasComma(), b.Memory(), b.DisplayValue(), b.LastKey(),
+                         b.PendingOp(), b.HighlightKey(), b.BracketDepth()),
+              std::tuple(a.Operand(), a.OperandText(), a.HasComma(), a.Memory(), a.DisplayValue(), a.LastKey(),
+                         a.PendingOp(), a.HighlightKey(), a.BracketDepth()));
+    EXPECT_EQ(std::tuple(b.OuterPending(), b.MulPending(), b.AddPending(), b.QEA(), b.QEB(), b.QEC(), b.QEX1(),
+                         b.QEX2()),
+              std::tuple(a.OuterPending(), a.MulPending(), a.AddPending(), a.QEA(), a.QEB(), a.QEC(), a.QEX1(),
+                         a.QEX2()));
+    for (int i = 0; i < kSciButtonCount; ++i) {
+        EXPECT_EQ(b.ButtonEnabled(i), a.ButtonEnabled(i)) << i;
+        EXPECT_EQ(b.ButtonRed(i), a.ButtonRed(i)) << i;
+    }
+    // And it works on as a fresh one does.
+    for (SciRun *run : {&fresh, &used})
+        run->Keys("press:C 2 + 3 X 4 =");
+    EXPECT_EQ(used.Display(), fresh.Display());
 }
 
 } // namespace

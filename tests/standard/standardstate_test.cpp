@@ -297,5 +297,14 @@ TEST(StandardKeyboard, EachMappedCharacterRunsItsKey)
     }
 }
 
+TEST(StandardReset, IsTheStartUpState)
+{
+    StdRun fresh;
+    StdRun used;
+    used.Keys("5 MS 2 + 3 = = 7 , 5");
+    used.calc.Reset();
+    EXPECT_EQ(used.State(), fresh.State());
+}
+
 } // namespace
 } // namespace vesk::testing

@@ -367,7 +367,10 @@ bool UnderAScreenReaderBus()
     const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (launcher.isEmpty() || session.isEmpty() || xvfb.isEmpty()) {
-        [] { GTEST_SKIP() << "needs dbus-run-session, xvfb-run and at-spi-bus-launcher (at-spi2-core)"; }();
+        if (qEnvironmentVariableIsSet("VESK_REQUIRE_DESKTOP_TESTS"))
+            ADD_FAILURE() << "needs dbus-run-session, xvfb-run and at-spi-bus-launcher, and this run must not skip";
+        else
+            [] { GTEST_SKIP() << "needs dbus-run-session, xvfb-run and at-spi-bus-launcher (at-spi2-core)"; }();
         return false;
     }
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -538,15 +538,6 @@ bool IsCaseLine(std::string_view line)
 
 namespace {
 
-// Replaces a core by a newly constructed one in the same place, so the form
-// that owns it sees a core in its start-up state.
-template <class Core>
-void RenewCore(Core &core, IDialogService &dialogs)
-{
-    core.~Core();
-    ::new (static_cast<void *>(&core)) Core(dialogs);
-}
-
 // Window-system notes (exposures, activations) and repaints wait in Qt's
 // queues until the driver lets them through, between cases only.
 constexpr int kCasesBetweenEvents = 64;
@@ -602,8 +593,8 @@ void Driver::RestartProgram()
             return;
         }
     }
-    RenewCore(p.scientificForm->Core(), p.dialogs);
-    RenewCore(p.standardForm->Core(), p.dialogs);
+    p.scientificForm->Core().Reset();
+    p.standardForm->Core().Reset();
     p.dialogs.boxes.clear();
     QGuiApplication::clipboard()->clear();
     p.scientificForm->Refresh();
