@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,19 +32,43 @@ struct Input {
     std::FILE *file;
 };
 
-// Runs every case of one input; the output goes to standard output.
-void RunInput(vesk::keys::Driver &driver, const Input &input, bool interactive)
+// Whether more input is already waiting to be read: then the output can stay
+// in its buffer a little longer. A reader that waits for each answer before
+// it writes the next line (a pipe as much as a terminal) is answered at once.
+bool InputWaiting(int fd)
 {
-    char *buffer = nullptr;
-    std::size_t capacity = 0;
+    pollfd request{fd, POLLIN, 0};
+    return ::poll(&request, 1, 0) > 0 && (request.revents & POLLIN) != 0;
+}
+
+// Runs every case of one input; the output goes to standard output, written
+// when no further input is waiting or the buffer is full.
+void RunInput(vesk::keys::Driver &driver, const Input &input)
+{
+    const int fd = ::fileno(input.file);
+    std::string pending; // read, not yet split into lines
     std::string out;
-    for (;;) {
-        const ssize_t length = ::getline(&buffer, &capacity, input.file);
-        if (length < 0)
-            break;
-        std::string_view line(buffer, static_cast<std::size_t>(length));
-        if (!line.empty() && line.back() == '\n')
-            line.remove_suffix(1);
+    char chunk[1 << 16];
+    bool end = false;
+    std::size_t start = 0;
+    while (!end || start < pending.size()) {
+        const std::size_t newline = pending.find('\n', start);
+        if (newline == std::string::npos && !end) {
+            // Keep what is left of the last line, then read on.
+            pending.erase(0, start);
+            start = 0;
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                end = true;
+            else
+                pending.append(chunk, static_cast<std::size_t>(got));
+            continue;
+        }
+        const std::size_t lineEnd = newline == std::string::npos ? pending.size() : newline;
+        std::string_view line(pending.data() + start, lineEnd - start);
+        start = newline == std::string::npos ? pending.size() : newline + 1;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1); // a CRLF line ending
         if (!vesk::keys::IsCaseLine(line))
@@ -57,10 +82,9 @@ void RunInput(vesk::keys::Driver &driver, const Input &input, bool interactive)
         }
         out += '\n';
         std::fwrite(out.data(), 1, out.size(), stdout);
-        if (interactive)
+        if (pending.find('\n', start) == std::string::npos && !InputWaiting(fd))
             std::fflush(stdout);
     }
-    std::free(buffer);
 }
 
 } // namespace
@@ -95,14 +119,13 @@ int main(int argc, char **argv)
 
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    const bool interactive = inputs.size() == 1 && inputs[0].file == stdin && ::isatty(STDIN_FILENO);
 
     // VESK_KEYS_FRESH=1 builds a new program for every case instead of
     // bringing one back to its start-up state.
     const bool fresh = qEnvironmentVariableIntValue("VESK_KEYS_FRESH") != 0;
     vesk::keys::Driver driver(fresh);
     for (const Input &input : inputs) {
-        RunInput(driver, input, interactive);
+        RunInput(driver, input);
         if (input.file != stdin)
             std::fclose(input.file);
     }
