@@ -39,19 +39,6 @@ using enum TSciKey;
 
 namespace {
 
-// The keys after which the display holds a complete right operand. A number
-// ending in the comma is complete too.
-bool IsNumberEnteringKey(TSciKey key)
-{
-    switch (key) {
-    case sk1: case sk2: case sk3: case sk4: case sk5: case sk6: case sk7: case sk8: case sk9:
-    case sk0: case skMR: case skPi: case skE: case skBackSpace: case skComa:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsAddLevelKey(TSciKey key) { return key == skAdd || key == skSubtract; }
 bool IsMulLevelKey(TSciKey key) { return key == skMultiply || key == skDivide; }
 

@@ -288,8 +288,14 @@ std::string ScientificCalculator::CalcFactorial(const std::string &text)
 std::string ScientificCalculator::EnterValue(const std::string &text, Extended value, TSciKey key)
 {
     // Right after a binary operator the number on the display becomes the
-    // left operand; otherwise the left operand is dropped.
-    StartNewNumber(IsBinaryOperatorKey(FLastKey), text);
+    // left operand. A value that replaces a number being entered (or the
+    // value a right bracket showed) keeps the left operand that number had:
+    // 2 + 3 MR = adds the memory to 2. After "=", "(" or at the start it
+    // begins a new number without one.
+    if (IsNumberEnteringKey(FLastKey) || FLastKey == skRBracket)
+        FHasComma = false;
+    else
+        StartNewNumber(IsBinaryOperatorKey(FLastKey), text);
     FLastKey = key;
     FHighlightKey = key;
     RefreshKeyHighlight();

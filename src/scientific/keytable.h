@@ -102,6 +102,15 @@ static_assert(SciKeyTableInOrder(), "kSciKeys must list the keys in TSciKey orde
 
 constexpr int SciKeyIndex(TSciKey key) { return static_cast<int>(key); }
 
+// The keys after which the display holds a number being entered, a complete
+// right operand for the next operator: the digits, the comma (a number ending
+// in it is complete too), BackSpace, and the values MR, e and Pi put up.
+constexpr bool IsNumberEnteringKey(TSciKey key)
+{
+    return (key >= TSciKey::sk1 && key <= TSciKey::skComa && key != TSciKey::skChgSign) || key == TSciKey::skMR ||
+           key == TSciKey::skPi || key == TSciKey::skE || key == TSciKey::skBackSpace;
+}
+
 // + - X / and x^y: the keys after which the number on the display is the left
 // operand of the operation they wait to perform.
 constexpr bool IsBinaryOperatorKey(TSciKey key)

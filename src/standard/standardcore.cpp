@@ -617,10 +617,17 @@ std::string StandardCalculator::MemoryRecall(const std::string &text)
 }
 
 // A recalled or pasted number: after an operator key the display becomes the
-// left operand, otherwise a new number begins.
+// left operand. A number that replaces one being entered keeps the left
+// operand that one had (2 + 3 MR = adds the memory to 2); after "=" or at
+// the start it begins a new number without one.
 std::string StandardCalculator::EnterValue(const std::string &text, Double value)
 {
-    StartNewNumber(IsOperatorKey(FLastKey), text);
+    const bool replacesEntry = IsDigitKey(FLastKey) || FLastKey == TStdKey::std0 || FLastKey == TStdKey::stdComa ||
+                               FLastKey == TStdKey::stdBackSpace || FLastKey == TStdKey::stdMR;
+    if (replacesEntry)
+        FHasComma = false;
+    else
+        StartNewNumber(IsOperatorKey(FLastKey), text);
     std::string R = NumberToDisplayText(value);
     FLastKey = TStdKey::stdMR;
     FHighlightKey = TStdKey::stdMR;

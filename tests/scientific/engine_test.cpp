@@ -113,8 +113,9 @@ TEST(ScientificEngine, NoLeftOperandNoOperation)
 {
     const std::vector<SciCase> rows = {
         {"a function result, then a digit", "2 X 3 sqrt 4 =", "4"},
-        {"Pi after a digit", "2 X 3 Pi =", "3,14159265358979"},
-        {"MR after a digit, no division box", "2 / 3 MR =", "0"},
+        {"Pi replacing the right operand keeps the left one", "2 X 3 Pi =", "6,28318530717958"},
+        {"MR replacing the right operand keeps the left one", "4 MS Clear 2 / 3 MR =", "0,5"},
+        {"... and divides by a recalled 0", "2 / 3 MR =", "", {ErrorBox("Division by zero is not permitted!")}},
         {"+ pending", "2 + 3 sqrt 9 +", "9"},
         {"X pending at X", "2 X 3 sqrt 9 X 2 =", "18"},
         {"+ pending at X waits with nothing", "2 + 3 sqrt 9 X 2 =", "18"},

@@ -304,7 +304,7 @@ TEST(FunctionKeys, ConstantKeysEnterANumber)
         {"5 + Pi", "5", 5},
         {"5 x^y e", "5", 5},
         {"5 Pi", "", 0},
-        {"5 + 3 Pi", "", 0},
+        {"5 + 3 Pi", "5", 5},
         {"( Pi", "", 0},
         {"e", "", 0},
     };

@@ -33,7 +33,8 @@ TEST(Memory, KeysAndIndicator)
         {"M+", "", "", {enterNumber}},
         {"5 MS Clear MS", "", "M", {enterNumber}},
         {"4 MS 2 + MR =", "6", "M", {}},
-        {"4 MS 2 + 3 MR =", "4", "M", {}},
+        {"4 MS 2 + 3 MR =", "6", "M", {}},
+        {"4 MS 2 + 3 = MR =", "4", "M", {}},
         {"4 MS 2 X MR + 1 =", "9", "M", {}},
         {"4 MS MR 7", "7", "M", {}},
         {"1 , 5 M+ M+ MR", "3", "M", {}},
@@ -108,10 +109,16 @@ TEST(Memory, RecallEntersANumber)
     EXPECT_EQ(afterOperator.calc.Operand(), 8);
     EXPECT_EQ(afterOperator.Display(), "3");
 
+    // Replacing the right operand keeps the left one.
     SciRun afterDigit;
     afterDigit.Keys("3 MS 8 X 2 MR");
-    EXPECT_EQ(afterDigit.calc.OperandText(), "");
-    EXPECT_EQ(afterDigit.calc.Operand(), 0);
+    EXPECT_EQ(afterDigit.calc.OperandText(), "8");
+    EXPECT_EQ(afterDigit.calc.Operand(), 8);
+
+    SciRun afterEqual;
+    afterEqual.Keys("3 MS 8 X 2 = MR");
+    EXPECT_EQ(afterEqual.calc.OperandText(), "");
+    EXPECT_EQ(afterEqual.calc.Operand(), 0);
 
     SciRun emptyDisplay;
     emptyDisplay.Keys("3 MS BackSpace MR");

@@ -28,7 +28,7 @@ TEST(ScientificPaste, EntersAsMemoryRecallDoes)
     const PasteRow rows[] = {
         {"as the right operand", "2 +", "1,234.5", "=", "1236,5"},
         {"as a new number after a result", "2 + 3 =", "7", "+ 1 =", "8"},
-        {"replacing a number being typed, as MR does", "2 + 3", "4", "=", "4"},
+        {"replacing the right operand, as MR does", "2 + 3", "4", "=", "6"},
         {"shown in the display format", "", "3.14159265358979323846", "", "3,14159265358979"},
         {"as a coefficient of the quadratic view", "press:Q 1 >>", "-3", ">> 2 >>", "2"},
         {"inside a bracket", "2 X (", "5", "+ 1 ) =", "12"},
