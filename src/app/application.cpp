@@ -41,10 +41,37 @@ private:
     std::function<void()> FOnClose;
 };
 
+// Calls onFirstPaint once, when the watched window is first painted, and
+// then lets it be.
+class TFirstPaintWatcher final : public QObject {
+public:
+    TFirstPaintWatcher(QObject *parent, std::function<void()> onFirstPaint)
+        : QObject(parent)
+        , FOnFirstPaint(std::move(onFirstPaint))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            FOnFirstPaint();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FOnFirstPaint;
+};
+
 } // namespace
 
 struct TApplicationWindows::Windows {
-    // Created in this order and released in the reverse order.
+    IDialogService *dialogs = nullptr;
+    // Created in this order (the main window first, the others once it is
+    // drawn) and released in the reverse order.
     std::unique_ptr<TScientificForm> scientific;
     std::unique_ptr<TStandardForm> standard;
     std::unique_ptr<TAboutBox> about;
@@ -57,9 +84,8 @@ TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *paren
     , FWindows(new Windows)
 {
     Windows &w = *FWindows;
+    w.dialogs = &dialogs;
     w.scientific = std::make_unique<TScientificForm>(dialogs);
-    w.standard = std::make_unique<TStandardForm>(dialogs);
-    w.about = std::make_unique<TAboutBox>();
     w.active = w.scientific.get();
 
     // View > Standard in the scientific window.
@@ -67,12 +93,32 @@ TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *paren
         Windows &ws = *FWindows;
         if (ws.ended)
             return;
+        TStandardForm *standard = StandardForm();
         ws.scientific->hide();
-        ws.active = ws.standard.get();
-        ws.standard->show();
-        ws.standard->raise();
-        ws.standard->activateWindow();
+        ws.active = standard;
+        standard->show();
+        standard->raise();
+        standard->activateWindow();
     });
+    w.scientific->installEventFilter(new TCloseWatcher(this, [this] {
+        if (!FWindows || FWindows->ended)
+            return;
+        Windows &ws = *FWindows;
+        ws.ended = true;
+        ws.active = nullptr;
+        if (ws.standard)
+            ws.standard->hide();
+        emit ended();
+    }));
+}
+
+void TApplicationWindows::Complete() const
+{
+    Windows &w = *FWindows;
+    if (w.standard)
+        return;
+    w.standard = std::make_unique<TStandardForm>(*w.dialogs);
+    w.about = std::make_unique<TAboutBox>();
     // View > Scientific in the standard window.
     connect(w.standard.get(), &TStandardForm::scientificRequested, this, [this] {
         Windows &ws = *FWindows;
@@ -89,15 +135,12 @@ TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *paren
         if (FWindows && !FWindows->ended)
             FWindows->scientific->close();
     });
-    w.scientific->installEventFilter(new TCloseWatcher(this, [this] {
-        if (!FWindows || FWindows->ended)
-            return;
-        Windows &ws = *FWindows;
-        ws.ended = true;
-        ws.active = nullptr;
-        ws.standard->hide();
-        emit ended();
-    }));
+    emit const_cast<TApplicationWindows *>(this)->completed();
+}
+
+bool TApplicationWindows::Completed() const
+{
+    return FWindows->standard != nullptr;
 }
 
 TApplicationWindows::~TApplicationWindows()
@@ -117,16 +160,27 @@ TScientificForm *TApplicationWindows::ScientificForm() const
 
 TStandardForm *TApplicationWindows::StandardForm() const
 {
+    Complete();
     return FWindows->standard.get();
 }
 
 TAboutBox *TApplicationWindows::AboutBox() const
 {
+    Complete();
     return FWindows->about.get();
 }
 
 void TApplicationWindows::Start()
 {
+    // The first frame of the main window is drawn first; the hidden windows
+    // are built in the idle time right after it, so they are ready long
+    // before anyone can ask for them.
+    FWindows->scientific->installEventFilter(new TFirstPaintWatcher(this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (FWindows && !FWindows->ended)
+                Complete();
+        });
+    }));
     FWindows->scientific->show();
 }
 
@@ -152,20 +206,21 @@ int RunProgram()
 
     QtDialogService dialogs;
     TApplicationWindows windows(dialogs);
-    dialogs.SetAboutBox(windows.AboutBox());
     QObject::connect(&windows, &TApplicationWindows::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    windows.Start();
-    // The program's icon for the title bar and the task bar, set once the
-    // event loop runs: reading the pictures would otherwise delay the first
-    // appearance of the window. Only the sizes a title bar or task bar uses
-    // are given; launchers take larger ones from the installed icon theme.
-    // (The SVG source is not used: Qt's SVG plugin is optional.)
-    QTimer::singleShot(0, qApp, [] {
+    // The program's icon for the title bar and the task bar, set with the
+    // hidden windows once the main window is drawn: reading the pictures
+    // would otherwise delay its first appearance. Only the sizes a title bar
+    // or task bar uses are given; launchers take larger ones from the
+    // installed icon theme. (The SVG source is not used: Qt's SVG plugin is
+    // optional.)
+    QObject::connect(&windows, &TApplicationWindows::completed, qApp, [&] {
+        dialogs.SetAboutBox(windows.AboutBox());
         QIcon icon;
         for (int size : {16, 32, 48, 64})
             icon.addFile(QStringLiteral(":/icons/%1/org.example.VeskCalculator2.png").arg(size), QSize(size, size));
         QApplication::setWindowIcon(icon);
     });
+    windows.Start();
     return QApplication::exec();
 }
 

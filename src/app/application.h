@@ -1,6 +1,7 @@
 // The program's three windows and how they meet: the scientific window (the
 // main window), the standard window and the About dialog, created in that
-// order; View > Standard / View > Scientific switch between the calculator
+// order, the last two in the idle time right after the main window's first
+// frame (or when asked for before that); View > Standard / View > Scientific switch between the calculator
 // windows; closing either calculator window, or File > Exit, ends the program.
 // Used by RunProgram (main()) with the Qt dialog service and by the driver
 // with a recorder.
@@ -24,11 +25,14 @@ public:
     ~TApplicationWindows() override;
 
     TScientificForm *ScientificForm() const;
+    // Build the hidden windows first if they are not built yet.
     TStandardForm *StandardForm() const;
     TAboutBox *AboutBox() const;
 
-    // Shows the main window (start-up).
+    // Shows the main window (start-up); the hidden windows follow its first frame.
     void Start();
+    // Whether the hidden windows are built.
+    bool Completed() const;
     // The calculator window that is shown, or nullptr once the program has ended.
     QWidget *ActiveCalculatorWindow() const;
     bool Ended() const;
@@ -36,8 +40,12 @@ public:
 signals:
     // The main window was closed: the program ends.
     void ended();
+    // The hidden windows were built.
+    void completed();
 
 private:
+    void Complete() const;
+
     struct Windows;
     Windows *FWindows;
 };

@@ -54,6 +54,23 @@ TEST_F(ApplicationWindows, OnlyTheMainWindowIsShownAtStart)
     EXPECT_FALSE(windows.Ended());
 }
 
+// Start-up draws the main window first and builds the hidden windows in the
+// idle time right after its first frame, without being asked for them.
+TEST(ApplicationStart, HiddenWindowsFollowTheFirstFrame)
+{
+    RecordingDialogService dialogs;
+    TApplicationWindows windows{dialogs};
+    QSignalSpy completed{&windows, &TApplicationWindows::completed};
+    EXPECT_FALSE(windows.Completed());
+    windows.Start();
+    EXPECT_FALSE(windows.Completed());
+    ASSERT_TRUE(completed.wait(5000));
+    EXPECT_TRUE(windows.Completed());
+    EXPECT_FALSE(windows.StandardForm()->isVisible());
+    EXPECT_FALSE(windows.AboutBox()->isVisible());
+    EXPECT_EQ(windows.ActiveCalculatorWindow(), windows.ScientificForm());
+}
+
 // Type 5 + in the standard window, calculate in the scientific one, come
 // back: + is still pending there, and the scientific result stays too.
 TEST_F(ApplicationWindows, SwitchingKeepsBothCalculations)
