@@ -44,8 +44,9 @@ const QPalette &DesignedPalette();
 // builds its overflow menu when it is laid out.
 void UseDesignedPalette(QWidget *window);
 
-// The windows' fonts: Arial bold at a size in logical pixels.
-QFont ArialBold(int pixelSize);
+// The windows' fonts: Arial bold at a size in logical pixels, one shared
+// font for each size.
+const QFont &ArialBold(int pixelSize);
 
 // Key-table texts (names, captions, hints) as Qt strings.
 QString FromStd(std::string_view text);
