@@ -73,6 +73,7 @@ QStyle *ModeControlStyle()
 struct TMirror {
     std::string display, memory, brackets, step, phase;
     bool textsSet = false;
+    bool labelsFit = false; // the quadratic view's labels are as wide as their texts
     std::array<std::int8_t, kSciButtonCount> enabled;
     std::array<std::int8_t, kSciButtonCount> red;
     std::int8_t inv = -1, hyp = -1, angle = -1, scientific = -1, qequation = -1;
@@ -520,11 +521,10 @@ void TScientificForm::Refresh()
     setText(w.pnDisplay, m.display, core.DisplayText(), force);
     setText(w.pnDisM, m.memory, core.MemoryText(), force);
     setText(w.pnDisBr, m.brackets, core.BracketText(), force);
-    // The two labels' width follows their text.
     if (setText(w.lbQEValue, m.step, core.StepText(), force))
-        w.lbQEValue->resize(w.lbQEValue->sizeHint().width(), w.lbQEValue->height());
+        m.labelsFit = false;
     if (setText(w.lbQENav, m.phase, core.PhaseText(), force))
-        w.lbQENav->resize(w.lbQENav->sizeHint().width(), w.lbQENav->height());
+        m.labelsFit = false;
 
     for (int i = 0; i < kSciButtonCount; ++i) {
         const std::int8_t enabled = core.ButtonEnabled(i);
@@ -546,6 +546,13 @@ void TScientificForm::Refresh()
                                  static_cast<QWidget *>(w.keys[kPrevKeyIndex]),
                                  static_cast<QWidget *>(w.keys[kNextKeyIndex])})
             control->setVisible(quadShown);
+    }
+    // The two labels' width follows their text while they are shown; measured
+    // only then, so the scientific view never loads their font.
+    if (quadShown && !m.labelsFit) {
+        m.labelsFit = true;
+        w.lbQEValue->resize(w.lbQEValue->sizeHint().width(), w.lbQEValue->height());
+        w.lbQENav->resize(w.lbQENav->sizeHint().width(), w.lbQENav->height());
     }
     const std::int8_t bracketPanel = core.BracketPanelEnabled();
     if (m.bracketPanel != bracketPanel) {

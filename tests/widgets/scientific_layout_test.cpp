@@ -157,10 +157,11 @@ TEST_F(ScientificLayout, EveryControlHasItsPlaceCaptionAndHint)
         EXPECT_EQ(widget->parentWidget()->objectName(), row.parent);
         EXPECT_EQ(widget->pos(), QPoint(row.left, row.top));
         EXPECT_EQ(widget->height(), row.height);
-        if (row.width >= 0)
+        if (row.width >= 0) {
             EXPECT_EQ(widget->width(), row.width);
-        else
+        } else if (!widget->isHidden()) {
             EXPECT_EQ(widget->width(), widget->sizeHint().width()) << "the width follows the text";
+        }
         EXPECT_EQ(TextOf(widget), QString::fromLatin1(row.caption));
         EXPECT_EQ(widget->toolTip(), QString::fromLatin1(row.hint));
     }
@@ -325,6 +326,8 @@ TEST_F(ScientificLayout, EnabledAndShownControlsInEachView)
     }
     for (const char *name : quadControls)
         EXPECT_FALSE(W(name)->isHidden()) << name;
+    for (const char *name : {"lbQENav", "lbQEValue"})
+        EXPECT_EQ(W(name)->width(), W(name)->sizeHint().width()) << name << ": the width follows the text";
     EXPECT_EQ(Find<QLabel>(&form, "lbQENav")->text(), "Input Value");
     EXPECT_EQ(Find<QLabel>(&form, "lbQEValue")->text(), "A:");
     EXPECT_FALSE(A("mnScientific")->isChecked());

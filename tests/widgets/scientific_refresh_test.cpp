@@ -66,6 +66,11 @@ void ExpectMirrorsCore(TScientificForm &form)
     }
     for (const char *name : {"lbQENav", "lbQEValue", "btnPrev", "btnNext"})
         EXPECT_EQ(Find<QWidget>(&form, name)->isHidden(), !core.QuadControlsShown()) << name;
+    // A shown label is as wide as its text.
+    for (const char *name : {"lbQENav", "lbQEValue"})
+        if (auto *label = Find<QWidget>(&form, name); !label->isHidden()) {
+            EXPECT_EQ(label->width(), label->sizeHint().width()) << name;
+        }
     EXPECT_EQ(Find<QWidget>(&form, "pnDisBr")->isEnabled(), core.BracketPanelEnabled());
     auto *inv = Find<QCheckBox>(&form, "cbInv");
     auto *hyp = Find<QCheckBox>(&form, "cbHyp");
