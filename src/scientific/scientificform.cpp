@@ -270,7 +270,10 @@ void TScientificForm::CreateControls()
     // among them in reading order.
     for (int i = 0; i + 1 < 5; ++i)
         QWidget::setTabOrder(modeControls[i], modeControls[i + 1]);
-    w.modeBlack = CaptionPalette(QPalette::WindowText, kBlack);
+    // Black is the window's own caption colour: a control in black keeps no
+    // palette of its own (an empty one), so all share the window's palette
+    // and, with it, the style's cached pictures of their bevels.
+    w.modeBlack = QPalette();
     w.modeBlue = CaptionPalette(QPalette::WindowText, kBlue);
 
     // Indicators.
@@ -310,7 +313,7 @@ void TScientificForm::CreateControls()
     makeKey(kSciNextKey, kNextKeyIndex);
     w.keys[kPrevKeyIndex]->hide();
     w.keys[kNextKeyIndex]->hide();
-    w.keyBlack = CaptionPalette(QPalette::ButtonText, kBlack);
+    w.keyBlack = QPalette(); // black: the window's caption colour, as for the mode controls
     w.keyRed = CaptionPalette(QPalette::ButtonText, kRed, true);
 
     connect(w.cbInv, &QCheckBox::clicked, this, &TScientificForm::cbInvClick);
