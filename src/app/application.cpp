@@ -19,51 +19,37 @@ namespace vesk {
 
 namespace {
 
-// Watches the main window for its close event: closing it in any way ends
-// the program. Nothing in the forms refuses a close.
-class TCloseWatcher final : public QObject {
+// Watches the main window for events of one type and calls onEvent for
+// each (once only, if told so): its close event ends the program in any way
+// it is closed (nothing in the forms refuses a close); its first paint lets
+// the hidden windows be built.
+class TEventWatcher final : public QObject {
 public:
-    TCloseWatcher(QObject *parent, std::function<void()> onClose)
+    TEventWatcher(QObject *parent, QEvent::Type type, bool once, std::function<void()> onEvent)
         : QObject(parent)
-        , FOnClose(std::move(onClose))
+        , FType(type)
+        , FOnce(once)
+        , FOnEvent(std::move(onEvent))
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Close)
-            FOnClose();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> FOnClose;
-};
-
-// Calls onFirstPaint once, when the watched window is first painted, and
-// then lets it be.
-class TFirstPaintWatcher final : public QObject {
-public:
-    TFirstPaintWatcher(QObject *parent, std::function<void()> onFirstPaint)
-        : QObject(parent)
-        , FOnFirstPaint(std::move(onFirstPaint))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            FOnFirstPaint();
+        if (event->type() == FType) {
+            if (FOnce) {
+                watched->removeEventFilter(this);
+                deleteLater();
+            }
+            FOnEvent();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> FOnFirstPaint;
+    QEvent::Type FType;
+    bool FOnce;
+    std::function<void()> FOnEvent;
 };
 
 } // namespace
@@ -100,7 +86,7 @@ TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *paren
         standard->raise();
         standard->activateWindow();
     });
-    w.scientific->installEventFilter(new TCloseWatcher(this, [this] {
+    w.scientific->installEventFilter(new TEventWatcher(this, QEvent::Close, false, [this] {
         if (!FWindows || FWindows->ended)
             return;
         Windows &ws = *FWindows;
@@ -175,7 +161,7 @@ void TApplicationWindows::Start()
     // The first frame of the main window is drawn first; the hidden windows
     // are built in the idle time right after it, so they are ready long
     // before anyone can ask for them.
-    FWindows->scientific->installEventFilter(new TFirstPaintWatcher(this, [this] {
+    FWindows->scientific->installEventFilter(new TEventWatcher(this, QEvent::Paint, true, [this] {
         QTimer::singleShot(0, this, [this] {
             if (FWindows && !FWindows->ended)
                 Complete();
