@@ -20,23 +20,11 @@ constexpr std::string_view kThinSpace = "\u2009";
 constexpr std::string_view kMinusSign = "\u2212";
 
 // The length of the space (blank or one of the three Unicode spaces) that
-// text starts with, or 0.
-std::size_t SpaceAt(std::string_view text)
+// text starts with, or with atEnd ends with; 0 for none.
+std::size_t SpaceAt(std::string_view text, bool atEnd = false)
 {
-    if (text.starts_with(' '))
-        return 1;
-    for (std::string_view space : {kNoBreakSpace, kNarrowNoBreakSpace, kThinSpace})
-        if (text.starts_with(space))
-            return space.size();
-    return 0;
-}
-
-std::size_t SpaceEndingAt(std::string_view text)
-{
-    if (text.ends_with(' '))
-        return 1;
-    for (std::string_view space : {kNoBreakSpace, kNarrowNoBreakSpace, kThinSpace})
-        if (text.ends_with(space))
+    for (std::string_view space : {std::string_view(" "), kNoBreakSpace, kNarrowNoBreakSpace, kThinSpace})
+        if (atEnd ? text.ends_with(space) : text.starts_with(space))
             return space.size();
     return 0;
 }
@@ -56,7 +44,7 @@ std::string_view Trimmed(std::string_view text)
     for (;;) {
         if (!text.empty() && IsLineSpace(text.back()))
             text.remove_suffix(1);
-        else if (const std::size_t n = SpaceEndingAt(text))
+        else if (const std::size_t n = SpaceAt(text, true))
             text.remove_suffix(n);
         else
             break;
