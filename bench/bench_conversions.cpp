@@ -4,8 +4,8 @@
 // against strtold (the same texts with a decimal point). Two input sets:
 // everyday calculator results, and random bit patterns over the whole
 // Extended range.
-#include "display/checkedfloat.h"
-#include "display/numbertext.h"
+#include "core/display/checkedfloat.h"
+#include "core/display/numbertext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,11 +4,11 @@
 // under the run-time error guard as the forms run them. The target is at
 // least 2 million keys a second for the mix; the narrower benchmarks show
 // where the time goes.
-#include "display/dialogs.h"
-#include "scientific/keytable.h"
-#include "scientific/scientificcore.h"
-#include "standard/keytable.h"
-#include "standard/standardcore.h"
+#include "core/display/dialogs.h"
+#include "core/scientific/keytable.h"
+#include "core/scientific/scientificcore.h"
+#include "core/standard/keytable.h"
+#include "core/standard/standardcore.h"
 
 #include <benchmark/benchmark.h>
 

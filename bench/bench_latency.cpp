@@ -5,9 +5,9 @@
 // variants also let the window repaint before the clock stops. The baseline,
 // measured in the same run, is a bare Qt window whose key handler only sets a
 // label's text.
-#include "app/application.h"
-#include "display/dialogs.h"
-#include "scientific/scientificform.h"
+#include "ui/app/application.h"
+#include "core/display/dialogs.h"
+#include "ui/windows/scientificform.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Fuzz target: the checked floating-point layer. Two Extended operands from
 // the bytes and an operation; every operation gives a finite result or throws
 // ERunTimeError with one of the three messages; x^0 is 1.
-#include "display/checkedfloat.h"
+#include "core/display/checkedfloat.h"
 #include "fuzzcheck.h"
 
 #include <cfenv>

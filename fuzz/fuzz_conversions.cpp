@@ -3,9 +3,9 @@
 // number written by NumberToDisplayText reads back to the same text. The
 // first ten bytes are also taken as the bits of an Extended, so numbers that
 // no short text reaches are written and read back too.
-#include "display/checkedfloat.h"
-#include "display/numbertext.h"
-#include "display/pastetext.h"
+#include "core/display/checkedfloat.h"
+#include "core/display/numbertext.h"
+#include "core/display/pastetext.h"
 #include "fuzzcheck.h"
 
 #include <cfloat>

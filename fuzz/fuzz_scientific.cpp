@@ -8,9 +8,9 @@
 // without a text, and that operand then stays until a key sets it), no field
 // or display holds an infinity or NaN, and the memory indicator is "" or
 // "M". Bracket frames left behind show up as leaks.
-#include "display/dialogs.h"
+#include "core/display/dialogs.h"
 #include "fuzzcheck.h"
-#include "scientific/scientificcore.h"
+#include "core/scientific/scientificcore.h"
 
 #include <cstddef>
 #include <cstdint>

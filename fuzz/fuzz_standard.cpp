@@ -3,9 +3,9 @@
 // form runs them. After every event: an empty left-operand text means the
 // operand 0, no field or display holds an infinity or NaN, and the memory
 // indicator is "" or "M".
-#include "display/dialogs.h"
+#include "core/display/dialogs.h"
 #include "fuzzcheck.h"
-#include "standard/standardcore.h"
+#include "core/standard/standardcore.h"
 
 #include <cstddef>
 #include <cstdint>

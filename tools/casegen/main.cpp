@@ -8,8 +8,8 @@
 //
 //   casegen --seed N --count M    writes M cases; case i depends only on N and i
 //   casegen --seed N --first K --count M   the cases K .. K+M-1 of that stream
-#include "scientific/keytable.h"
-#include "standard/keytable.h"
+#include "core/scientific/keytable.h"
+#include "core/standard/keytable.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "driver.h"
 
-#include "app/application.h"
-#include "display/dialogs.h"
-#include "scientific/keytable.h"
-#include "scientific/scientificform.h"
-#include "standard/keytable.h"
-#include "standard/standardform.h"
+#include "ui/app/application.h"
+#include "core/display/dialogs.h"
+#include "core/scientific/keytable.h"
+#include "ui/windows/scientificform.h"
+#include "core/standard/keytable.h"
+#include "ui/windows/standardform.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,0 +1,454 @@
+// The precedence engine: + - X / = and x^y.
+//
+// The engine parses nothing. Each operator key looks at the remembered keys
+// (FLastKey, FPendingOp), the left operand (FOperand, taken from the display
+// when the next number begins) and two waiting levels, performs what its own
+// precedence allows and lets the rest wait: a + or - waits in the addition
+// level while a X or / follows its right operand, a X or / waits in the
+// multiplication level while an x^y follows. Each level holds one operation at
+// most, because an operation is folded as soon as one of the same or a lower
+// level arrives.
+//
+// 2 + 3 X 4 = shows 14:
+//
+//   key  display  FLastKey    FPendingOp  FOperand     addition  multiplication
+//   2    2        sk2         skNone      0 (no text)  -         -
+//   +    2        skAdd       skAdd       0 (no text)  -         -
+//   3    3        sk3         skAdd       2            -         -
+//   X    3        skMultiply  skMultiply  2            + 2       -
+//   4    4        sk4         skMultiply  3            + 2       -
+//   =    14       skEqual     skEqual     3            -         -
+//
+// At = the pending 3 X 4 gives 12, then the waiting addition 2 + 12.
+//
+// Without a left operand (FOperandText empty: a digit after a result or after
+// "(" began the number) the pending operation is not applied; the number on
+// the display stands for itself and only the waiting levels are folded.
+//
+// Every value goes through the checked layer; a trap ends the key at the
+// failing step, and the display keeps its text because the result is written
+// only at the end.
+#include "core/scientific/scientificcore.h"
+
+#include "core/display/checkedfloat.h"
+#include "core/display/messages.h"
+#include "core/display/numbertext.h"
+
+namespace vesk {
+
+using enum TSciKey;
+
+namespace {
+
+bool IsAddLevelKey(TSciKey key) { return key == skAdd || key == skSubtract; }
+bool IsMulLevelKey(TSciKey key) { return key == skMultiply || key == skDivide; }
+
+
+} // namespace
+
+void ScientificCalculator::btnAddClick() { RunOperatorKey(skAdd); }
+void ScientificCalculator::btnSubtractClick() { RunOperatorKey(skSubtract); }
+void ScientificCalculator::btnMultiplyClick() { RunOperatorKey(skMultiply); }
+void ScientificCalculator::btnDivideClick() { RunOperatorKey(skDivide); }
+void ScientificCalculator::btnEqualClick() { RunOperatorKey(skEqual); }
+void ScientificCalculator::btnXYClick() { RunOperatorKey(skXY); }
+
+// x^y leaves Inv checked: the root is taken only when a later key folds the
+// power, and that key reads Inv and unchecks it.
+void ScientificCalculator::RunOperatorKey(TSciKey op)
+{
+    const bool inv = FInvChecked;
+    const std::string text = FDisplayText;
+    std::string result;
+    switch (op) {
+    case skAdd:
+    case skSubtract:
+        result = DoAddSubtract(text, inv, op);
+        break;
+    case skMultiply:
+    case skDivide:
+        result = DoMultiplyDivide(text, inv, op);
+        break;
+    case skEqual:
+        result = DoEqual(text, inv);
+        break;
+    case skXY:
+        result = DoPower(text, inv);
+        break;
+    default:
+        return;
+    }
+    FDisplayText = result;
+    if (op != skXY && FInvChecked)
+        SetInv(false);
+    if (FDisplayText.empty())
+        ClearInvHypAndDisplays();
+}
+
+// The end step of the operator keys: the key becomes the last key, the
+// pending operator and the highlighted key. A stopped step (an error reset)
+// sets nothing and leaves the display empty.
+std::string ScientificCalculator::EndOperatorStep(TStepEnd end, const std::string &text, TSciKey op)
+{
+    if (end == TStepEnd::seStopped)
+        return {};
+    std::string result = StepResult(end, text);
+    FHasComma = false;
+    FLastKey = op;
+    FPendingOp = op;
+    FHighlightKey = op;
+    RefreshKeyHighlight();
+    return result;
+}
+
+std::string ScientificCalculator::StepResult(TStepEnd end, const std::string &text) const
+{
+    switch (end) {
+    case TStepEnd::seShowValue:
+        return NumberToDisplayText(FDisplayValue);
+    case TStepEnd::seKeepText:
+        return text;
+    case TStepEnd::seStopped:
+        break;
+    }
+    return {};
+}
+
+void ScientificCalculator::ApplyAddLevel(Extended &x)
+{
+    if (FAddOp == skAdd)
+        x = fp::Add(FAddValue, x);
+    else if (FAddOp == skSubtract)
+        x = fp::Subtract(FAddValue, x);
+    FAddPending = false;
+}
+
+bool ScientificCalculator::ApplyMulLevel(Extended &x)
+{
+    bool ok = true;
+    if (FMulOp == skMultiply) {
+        x = fp::Multiply(FMulValue, x);
+    } else if (FMulOp == skDivide) {
+        if (x == 0) {
+            ResetAfterError(TErrorKind::ekDivisionByZero);
+            ok = false;
+        } else {
+            x = fp::Divide(FMulValue, x);
+        }
+    }
+    FMulPending = false;
+    return ok;
+}
+
+// The power with base FOperand; with Inv the x-th root of FOperand. A root of
+// a negative base exists when the degree is an odd integer; the degree is
+// judged by its value, so 1E-5 counts as fractional and 3E15 as odd.
+bool ScientificCalculator::ApplyPower(Extended &x, bool inv)
+{
+    if (!inv) {
+        x = fp::PowerOf(FOperand, x);
+        return true;
+    }
+    if (x == 0) {
+        ResetAfterError(TErrorKind::ekDivisionByZero);
+        return false;
+    }
+    if (FOperand >= 0) {
+        x = fp::RootOf(FOperand, x);
+        return true;
+    }
+    const Extended parity = fp::Fmod(x, 2);
+    if (parity == 0) {
+        ResetAfterError(TErrorKind::ekMessage, kNegativeBaseEven);
+        return false;
+    }
+    if (parity != 1 && parity != -1) {
+        ResetAfterError(TErrorKind::ekMessage, kNegativeBaseFractional);
+        return false;
+    }
+    x = -fp::RootOf(-FOperand, x);
+    return true;
+}
+
+void ScientificCalculator::FoldAddLevel()
+{
+    if (FAddPending)
+        ApplyAddLevel(FDisplayValue);
+}
+
+bool ScientificCalculator::FoldMulLevel()
+{
+    return !FMulPending || ApplyMulLevel(FDisplayValue);
+}
+
+// V := left / V, refusing a zero divisor with the division-by-zero reset.
+bool ScientificCalculator::DivideWorkingValue(Extended left)
+{
+    if (FDisplayValue == 0) {
+        ResetAfterError(TErrorKind::ekDivisionByZero);
+        return false;
+    }
+    FDisplayValue = fp::Divide(left, FDisplayValue);
+    return true;
+}
+
+// The current operation FOperand <FPendingOp> V after a complete right
+// operand, then the levels that waited for it. Without a left operand the
+// operation itself is skipped and only the levels are folded. Any other
+// pending key keeps the text; the callers decide what that means for them.
+ScientificCalculator::TStepEnd ScientificCalculator::FinishCurrentOp(bool inv)
+{
+    const bool hasOperand = !FOperandText.empty();
+    switch (FPendingOp) {
+    case skAdd:
+        if (hasOperand)
+            FDisplayValue = fp::Add(FOperand, FDisplayValue);
+        return TStepEnd::seShowValue;
+    case skSubtract:
+        if (hasOperand)
+            FDisplayValue = fp::Subtract(FOperand, FDisplayValue);
+        return TStepEnd::seShowValue;
+    case skMultiply:
+        if (hasOperand)
+            FDisplayValue = fp::Multiply(FOperand, FDisplayValue);
+        FoldAddLevel();
+        return TStepEnd::seShowValue;
+    case skDivide:
+        if (hasOperand && !DivideWorkingValue(FOperand))
+            return TStepEnd::seStopped;
+        FoldAddLevel();
+        return TStepEnd::seShowValue;
+    case skXY:
+        if (hasOperand && !ApplyPower(FDisplayValue, inv))
+            return TStepEnd::seStopped;
+        if (!FoldMulLevel())
+            return TStepEnd::seStopped;
+        FoldAddLevel();
+        return TStepEnd::seShowValue;
+    default:
+        return TStepEnd::seKeepText;
+    }
+}
+
+// The operation that waited outside a bracket just closed, for the key
+// groups + and - (column skAdd), X and / (skMultiply) and = (skEqual). X and /
+// let an outer addition wait and leave the addition level alone.
+ScientificCalculator::TStepEnd ScientificCalculator::FinishOuterOp(TSciKey column, bool inv)
+{
+    if (!FOuterPending)
+        return TStepEnd::seKeepText;
+    const bool tighter = column == skMultiply;
+    const Extended outer = FOuterValue;
+    switch (FOuterOp) {
+    case skAdd:
+    case skSubtract:
+        if (tighter) {
+            FAddPending = true;
+            FAddValue = outer;
+            FAddOp = FOuterOp;
+            return TStepEnd::seKeepText;
+        }
+        FDisplayValue = FOuterOp == skAdd ? fp::Add(outer, FDisplayValue) : fp::Subtract(outer, FDisplayValue);
+        return TStepEnd::seShowValue;
+    case skMultiply:
+        FDisplayValue = fp::Multiply(outer, FDisplayValue);
+        if (!tighter)
+            FoldAddLevel();
+        return TStepEnd::seShowValue;
+    case skDivide:
+        if (!DivideWorkingValue(outer))
+            return TStepEnd::seStopped;
+        if (!tighter)
+            FoldAddLevel();
+        return TStepEnd::seShowValue;
+    case skXY:
+        // The right bracket has made FOperand the outer value: the base.
+        if (!ApplyPower(FDisplayValue, inv) || !FoldMulLevel())
+            return TStepEnd::seStopped;
+        if (!tighter)
+            FoldAddLevel();
+        return TStepEnd::seShowValue;
+    default:
+        return TStepEnd::seKeepText;
+    }
+}
+
+std::string ScientificCalculator::DoAddSubtract(const std::string &text, bool inv, TSciKey op)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    TStepEnd end = TStepEnd::seKeepText;
+    if (IsMulLevelKey(FLastKey)) {
+        // The operator replaces X or /; the addition that waited for it is due.
+        FoldAddLevel();
+        end = TStepEnd::seShowValue;
+    } else if (FLastKey == skXY) {
+        if (!FoldMulLevel())
+            return {};
+        FoldAddLevel();
+        end = TStepEnd::seShowValue;
+    } else if (FLastKey == skRBracket) {
+        end = FinishOuterOp(skAdd, inv);
+    } else if (IsNumberEnteringKey(FLastKey)) {
+        if (FPendingOp == skAdd || FPendingOp == skSubtract || FPendingOp == skMultiply ||
+            FPendingOp == skDivide || FPendingOp == skXY) {
+            end = FinishCurrentOp(inv);
+        } else if (!FOperandText.empty()) {
+            FDisplayValue = op == skAdd ? fp::Add(FOperand, FDisplayValue) : fp::Subtract(FOperand, FDisplayValue);
+            end = TStepEnd::seShowValue;
+        }
+    }
+    return EndOperatorStep(end, text, op);
+}
+
+std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool inv, TSciKey op)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const bool hasOperand = !FOperandText.empty();
+    TStepEnd end = TStepEnd::seKeepText;
+    if (FLastKey == skXY) {
+        // The operator replaces x^y; the addition level keeps waiting.
+        if (!FoldMulLevel())
+            return {};
+        end = TStepEnd::seShowValue;
+    } else if (FLastKey == skRBracket) {
+        end = FinishOuterOp(skMultiply, inv);
+    } else if (IsNumberEnteringKey(FLastKey)) {
+        switch (FPendingOp) {
+        case skAdd:
+        case skSubtract:
+            // X and / bind tighter: the addition waits for their result.
+            if (hasOperand) {
+                FAddPending = true;
+                FAddValue = FOperand;
+                FAddOp = FPendingOp;
+            }
+            break;
+        case skMultiply:
+            if (hasOperand)
+                FDisplayValue = fp::Multiply(FOperand, FDisplayValue);
+            end = TStepEnd::seShowValue;
+            break;
+        case skDivide:
+            if (hasOperand && !DivideWorkingValue(FOperand))
+                return {};
+            end = TStepEnd::seShowValue;
+            break;
+        case skXY:
+            if (hasOperand && !ApplyPower(FDisplayValue, inv))
+                return {};
+            if (!FoldMulLevel())
+                return {};
+            end = TStepEnd::seShowValue;
+            break;
+        default:
+            if (hasOperand) {
+                if (op == skMultiply)
+                    FDisplayValue = fp::Multiply(FOperand, FDisplayValue);
+                else if (!DivideWorkingValue(FOperand))
+                    return {};
+                end = TStepEnd::seShowValue;
+            }
+            break;
+        }
+    }
+    return EndOperatorStep(end, text, op);
+}
+
+// Finishes the current bracket level by the last key, for = and ")": after =
+// or a dangling + or - the text stands (nothing is repeated, the operator is
+// dropped); after a replaced X, / or x^y the waiting levels are folded into
+// the displayed value; after a number the current operation is performed.
+ScientificCalculator::TStepEnd ScientificCalculator::FinishLevel(bool inv)
+{
+    if (FLastKey == skEqual || IsAddLevelKey(FLastKey))
+        return TStepEnd::seKeepText;
+    if (IsMulLevelKey(FLastKey)) {
+        FoldAddLevel();
+        return TStepEnd::seShowValue;
+    }
+    if (FLastKey == skXY) {
+        if (!FoldMulLevel())
+            return TStepEnd::seStopped;
+        FoldAddLevel();
+        return TStepEnd::seShowValue;
+    }
+    return FinishCurrentOp(inv);
+}
+
+// = performs everything that waits at the current bracket level; it does not
+// repeat the last operation and leaves open brackets open.
+std::string ScientificCalculator::DoEqual(const std::string &text, bool inv)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const TStepEnd end = FLastKey == skRBracket ? FinishOuterOp(skEqual, inv) : FinishLevel(inv);
+    return EndOperatorStep(end, text, skEqual);
+}
+
+// x^y binds tightest and folds a pending power first (left to right: 2 x^y 3
+// x^y 2 is 8^2), then lets a pending X or / or + or - wait for the power.
+std::string ScientificCalculator::DoPower(const std::string &text, bool inv)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const TSciKey pending = FPendingOp;
+    const bool hasOperand = !FOperandText.empty();
+    TStepEnd end = TStepEnd::seKeepText;
+    bool levels = true;
+    if (FLastKey == skEqual || FLastKey == skXY) {
+        // keep the text
+    } else if (FLastKey == skRBracket) {
+        if (!FOuterPending) {
+            levels = false;
+        } else if (IsAddLevelKey(FOuterOp)) {
+            FAddPending = true;
+            FAddValue = FOuterValue;
+            FAddOp = FOuterOp;
+        } else if (IsMulLevelKey(FOuterOp)) {
+            FMulPending = true;
+            FMulValue = FOuterValue;
+            FMulOp = FOuterOp;
+        } else if (FOuterOp == skXY) {
+            if (!ApplyPower(FDisplayValue, inv))
+                return {};
+            end = TStepEnd::seShowValue;
+        }
+    } else if (pending == skXY) {
+        if (hasOperand && !ApplyPower(FDisplayValue, inv))
+            return {};
+        end = TStepEnd::seShowValue;
+    }
+
+    if (levels) {
+        const bool afterOperator = FLastKey == skEqual || FLastKey == skRBracket;
+        if (IsAddLevelKey(pending)) {
+            if (afterOperator || IsAddLevelKey(FLastKey)) {
+                end = TStepEnd::seShowValue;
+            } else if (hasOperand) {
+                FAddPending = true;
+                FAddValue = FOperand;
+                FAddOp = pending;
+                end = TStepEnd::seKeepText;
+            } else {
+                end = TStepEnd::seKeepText;
+            }
+        } else if (IsMulLevelKey(pending)) {
+            if (afterOperator || IsMulLevelKey(FLastKey)) {
+                end = TStepEnd::seShowValue;
+            } else if (hasOperand) {
+                FMulPending = true;
+                FMulValue = FOperand;
+                FMulOp = pending;
+                end = TStepEnd::seKeepText;
+            } else {
+                end = TStepEnd::seKeepText;
+            }
+        }
+    }
+
+    return EndOperatorStep(end, text, skXY);
+}
+
+} // namespace vesk

@@ -1,0 +1,262 @@
+// The quadratic-equation view of the scientific window: the two view
+// switches, and the step machine that takes A, B and C from the display and
+// shows the roots X1 and X2 of A*x^2 + B*x + C = 0.
+//
+// The state of the step machine is held by the two label texts, the step
+// label (FStepText: "A:", "B:", "C:", "X1:", "X2:") and the phase label
+// (FPhaseText: "Input Value", "Inputed Value", "Result"); Next and Prev
+// decide by comparing them. Next and Prev also work in the scientific view
+// (typed "m" and "n"), on the labels as they were left.
+#include "core/scientific/scientificcore.h"
+
+#include "core/display/checkedfloat.h"
+#include "core/display/messages.h"
+#include "core/display/numbertext.h"
+#include "core/scientific/quadraticroots.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
+namespace vesk {
+
+using enum TSciKey;
+
+namespace {
+
+constexpr const char *kInputValue = "Input Value";
+constexpr const char *kInputedValue = "Inputed Value";
+constexpr const char *kResult = "Result";
+
+// The function keys and operators that only the scientific view enables.
+constexpr TSciKey kScientificOnlyKeys[] = {
+    skSqrt, skPercent, sk1DivX, skAdd, skSubtract, skMultiply, skDivide, skEqual,
+    skE, skEX, skSin, skCos, skTan, skPi, skLBracket, skRBracket,
+    skXY, skX3, skX2, skLn, skLg, skNFact,
+};
+
+} // namespace
+
+// ---- View switches ---------------------------------------------------------
+// Neither touches the pending calculation, the indicators, the angle mode,
+// Inv, Hyp or the five quadratic values; both empty the display, clear
+// FHasComma and the highlight. Taken from the scientific view, a switch first
+// makes the number shown after an operator key its left operand, as the next
+// digit would have, since the display is emptied. The quadratic-equation view
+// keeps the entry state of the calculation (last key and left operand) and
+// the scientific view puts it back, so the entry keys used for the
+// coefficients leave the calculation as it was. A key of the calculation
+// typed in the quadratic-equation view (the keyboard reaches disabled keys)
+// or a reset after an error moves the calculation on: then nothing is put
+// back.
+
+void ScientificCalculator::CaptureOperandBeforeSwitch()
+{
+    if (IsBinaryOperatorKey(FLastKey) && !FDisplayText.empty() && FDisplayText != BracketMarker())
+        StartNewNumber(true, FDisplayText);
+}
+
+void ScientificCalculator::mnQEquationClick()
+{
+    if (FScientificChecked) {
+        CaptureOperandBeforeSwitch();
+        FKeptEntry = {true, FLastKey, FOperand, FOperandText};
+    }
+    FScientificChecked = false;
+    FQEquationChecked = true;
+    FQuadControlsShown = true;
+    FPhaseText = kInputValue;
+    FStepText = "A:";
+    FButtonEnabled[kPrevKeyIndex] = false;
+    SetEntryKeysEnabled(true);
+    for (TSciKey key : kScientificOnlyKeys)
+        FButtonEnabled[SciKeyIndex(key)] = false;
+    FBracketPanelEnabled = false;
+    FModeControlsEnabled = false;
+    FDisplayText.clear();
+    FHasComma = false;
+    FHighlightKey = skNone;
+    RefreshKeyHighlight();
+}
+
+void ScientificCalculator::mnScientificClick()
+{
+    if (FScientificChecked) {
+        CaptureOperandBeforeSwitch();
+    } else if (FKeptEntry.kept) {
+        FLastKey = FKeptEntry.lastKey;
+        FOperand = FKeptEntry.operand;
+        FOperandText = FKeptEntry.operandText;
+    }
+    FKeptEntry = {};
+    FScientificChecked = true;
+    FQEquationChecked = false;
+    // btnPrev keeps its enabled state while hidden.
+    FQuadControlsShown = false;
+    SetEntryKeysEnabled(true);
+    for (TSciKey key : kScientificOnlyKeys)
+        FButtonEnabled[SciKeyIndex(key)] = true;
+    FBracketPanelEnabled = true;
+    FModeControlsEnabled = true;
+    FDisplayText.clear();
+    FHasComma = false;
+    FHighlightKey = skNone;
+    RefreshKeyHighlight();
+}
+
+void ScientificCalculator::NoteKeyInQuadraticView(TSciKey key)
+{
+    if (!FScientificChecked &&
+        std::find(std::begin(kScientificOnlyKeys), std::end(kScientificOnlyKeys), key) != std::end(kScientificOnlyKeys))
+        FKeptEntry = {};
+}
+
+// ---- Keys ------------------------------------------------------------------
+
+void ScientificCalculator::btnNextClick() { QuadraticNext(); }
+
+void ScientificCalculator::btnPrevClick() { QuadraticPrev(); }
+
+void ScientificCalculator::SetEntryKeysEnabled(bool enabled)
+{
+    for (TSciKey key : {sk1, sk2, sk3, sk4, sk5, sk6, sk7, sk8, sk9, sk0, skBackSpace, skChgSign, skComa})
+        FButtonEnabled[SciKeyIndex(key)] = enabled;
+}
+
+void ScientificCalculator::QuadraticNext()
+{
+    if (FStepText == "A:") {
+        if (FPhaseText == kInputedValue) {
+            FStepText = "B:";
+            FPhaseText = kInputedValue;
+            FDisplayText = NumberToDisplayText(FQEB);
+        } else if (!FDisplayText.empty()) {
+            // A text that is not a number stops here with nothing stored.
+            FQEA = DisplayTextToNumber(FDisplayText);
+            FStepText = "B:";
+            FPhaseText = kInputValue;
+            FDisplayText.clear();
+            FHasComma = false;
+        }
+    } else if (FStepText == "B:") {
+        if (FPhaseText == kInputedValue) {
+            FStepText = "C:";
+            FPhaseText = kInputedValue;
+            FDisplayText = NumberToDisplayText(FQEC);
+        } else if (!FDisplayText.empty()) {
+            FQEB = DisplayTextToNumber(FDisplayText);
+            FStepText = "C:";
+            FPhaseText = kInputValue;
+            FDisplayText.clear();
+            FHasComma = false;
+        }
+    } else if (FStepText == "C:") {
+        // "C shown" solves anew from the stored coefficients, so the roots it
+        // leads to always belong to them (the C typed before Prev, or a B lost
+        // by Prev in B input, cannot leave stale roots standing).
+        bool solve = FPhaseText == kInputedValue;
+        if (!solve && !FDisplayText.empty()) {
+            FQEC = DisplayTextToNumber(FDisplayText);
+            solve = true;
+        }
+        if (solve) {
+            SolveQuadratic();
+            // A negative discriminant has led back to A input and ends Next
+            // without the highlight.
+            if (FStepText != "X1:")
+                return;
+        }
+        SetEntryKeysEnabled(FPhaseText == kInputValue);
+    } else if (FStepText == "X1:") {
+        FStepText = "X2:";
+        FPhaseText = kResult;
+        FDisplayText = NumberToDisplayText(FQEX2);
+    }
+    FHighlightKey = skNext;
+    RefreshKeyHighlight();
+}
+
+void ScientificCalculator::QuadraticPrev()
+{
+    // Prev stores nothing and leaves the entry keys, btnPrev and FHasComma.
+    if (FStepText == "X2:") {
+        FStepText = "X1:";
+        FPhaseText = kResult;
+        FDisplayText = NumberToDisplayText(FQEX1);
+    } else if (FStepText == "X1:") {
+        FStepText = "C:";
+        FPhaseText = kInputedValue;
+        FDisplayText = NumberToDisplayText(FQEC);
+    } else if (FStepText == "C:") {
+        FStepText = "B:";
+        FPhaseText = kInputedValue;
+        FDisplayText = NumberToDisplayText(FQEB);
+    } else if (FStepText == "B:") {
+        FStepText = "A:";
+        FPhaseText = kInputedValue;
+        FDisplayText = NumberToDisplayText(FQEA);
+    }
+    FHighlightKey = skPrev;
+    RefreshKeyHighlight();
+}
+
+void ScientificCalculator::QuadraticClear()
+{
+    // The five values and the calculation state stay.
+    FStepText = "A:";
+    FPhaseText = kInputValue;
+    FDisplayText.clear();
+    FHasComma = false;
+    SetEntryKeysEnabled(true);
+    FButtonEnabled[kPrevKeyIndex] = false;
+    FHighlightKey = skClear;
+    RefreshKeyHighlight();
+}
+
+// Solves with FQEA, FQEB and FQEC and shows X1, or shows the negative
+// discriminant box and returns to A input. A run-time error stops it at the
+// failing step: the labels and the display are changed only at the end, and
+// X1 is stored before X2 is rounded.
+void ScientificCalculator::SolveQuadratic()
+{
+    const Extended a = FQEA;
+    const Extended b = FQEB;
+    const Extended c = FQEC;
+    if (a != 0) {
+        // The sign of the exact discriminant decides, however small it is,
+        // and each root is the exact root of the stored coefficients rounded
+        // to Extended (off by little more than half a unit in the last
+        // place). X1 is the root of the +sqrt(D) form. Only a root beyond
+        // the range raises an error, the overflow.
+        const TQuadraticRoots roots = QuadraticRoots(a, b, c);
+        if (roots.discriminantSign < 0) {
+            FDialogs.ShowInformation(kNegativeDiscriminant);
+            FStepText = "A:";
+            FPhaseText = kInputValue;
+            FDisplayText.clear();
+            FHasComma = false;
+            // Already enabled in C input; needed when C shown solved anew.
+            SetEntryKeysEnabled(true);
+            FHighlightKey = skNone;
+            RefreshKeyHighlight();
+            return;
+        }
+        FQEX1 = fp::ScaleByPowerOfTwo(roots.x1.m, roots.x1.exponent);
+        FQEX2 = fp::ScaleByPowerOfTwo(roots.x2.m, roots.x2.exponent);
+    } else {
+        // A = 0: the textbook form, so B*B may overflow, and the division by
+        // A*2 reports a division by zero (B < 0) or an invalid operation 0/0
+        // (B >= 0). D = B*B is never negative here.
+        const Extended d = fp::Subtract(fp::Multiply(b, b), fp::Multiply(fp::Multiply(a, 4), c));
+        const Extended root = fp::Sqrt(d);
+        const Extended twoA = fp::Multiply(a, 2);
+        FQEX1 = fp::Divide(fp::Add(root, -b), twoA);
+        FQEX2 = fp::Divide(fp::Subtract(-b, root), twoA);
+    }
+    FStepText = "X1:";
+    FPhaseText = kResult;
+    FDisplayText = NumberToDisplayText(FQEX1);
+    FButtonEnabled[kPrevKeyIndex] = true;
+}
+
+} // namespace vesk

@@ -1,0 +1,279 @@
+// The roots of A*x^2 + B*x + C = 0 without cancellation.
+//
+// The roots are q/A and C/q with q = -(B + sign(B) * sqrt(D)) / 2, a sum of
+// two numbers of the same sign, so the last step loses nothing. What is left
+// is D = B*B - 4*A*C itself, which cancels when the roots are nearly equal:
+// its sign and its leading digits must be exact. Each coefficient is an
+// integer of 64 bits times a power of two, so B*B and 4*A*C are integers of
+// 128 bits times powers of two, and their difference is formed exactly in
+// 256 bits (when the two powers lie more than 128 bits apart, the smaller
+// term only contributes a sticky bit below the 250th place, which leaves the
+// sign and every digit that matters intact). Its square root is then taken
+// in two Extended parts with one Newton correction, q in two parts, and each
+// root is one division corrected by its exact remainder.
+//
+// Every step keeps the power of two apart from the Extended significands,
+// which stay far from both ends of the range: neither a square nor q can
+// overflow or underflow, whatever the coefficients. Only the caller rounds a
+// root into the Extended range.
+#include "core/scientific/quadraticroots.h"
+
+#include <cmath>
+
+namespace vesk {
+
+namespace {
+
+using u64 = std::uint64_t;
+__extension__ typedef unsigned __int128 u128;
+
+// |x| = m * 2^e with m an integer whose top bit is set; x != 0.
+struct TSplit {
+    u64 m;
+    int e;
+};
+
+TSplit Split(Extended x)
+{
+    int e = 0;
+    const Extended fraction = std::frexp(std::fabs(x), &e); // [0,5; 1), also for subnormals
+    return {static_cast<u64>(std::ldexp(fraction, 64)), e - 64};
+}
+
+// An unsigned integer of 256 bits.
+struct TWide {
+    u128 hi = 0;
+    u128 lo = 0;
+};
+
+TWide ShiftedLeft(u128 x, int k) // 0 <= k <= 128
+{
+    if (k == 0)
+        return {0, x};
+    if (k == 128)
+        return {x, 0};
+    return {x >> (128 - k), x << k};
+}
+
+// x >> k, with the lowest bit set when anything nonzero was shifted out.
+u128 ShiftedRightSticky(u128 x, int k) // k >= 1
+{
+    if (k >= 128)
+        return x != 0 ? 1 : 0;
+    const u128 kept = x >> k;
+    return (kept << k) == x ? kept : (kept | 1);
+}
+
+bool Less(const TWide &a, const TWide &b) { return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo); }
+
+TWide Difference(const TWide &a, const TWide &b) // a >= b
+{
+    return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo};
+}
+
+TWide Sum(const TWide &a, const TWide &b) // no carry out of 256 bits
+{
+    const u128 lo = a.lo + b.lo;
+    return {a.hi + b.hi + (lo < a.lo ? 1 : 0), lo};
+}
+
+int BitLength(u128 x)
+{
+    const u64 high = static_cast<u64>(x >> 64);
+    if (high != 0)
+        return 128 - __builtin_clzll(high);
+    const u64 low = static_cast<u64>(x);
+    return low != 0 ? 64 - __builtin_clzll(low) : 0;
+}
+
+int BitLength(const TWide &x) { return x.hi != 0 ? 128 + BitLength(x.hi) : BitLength(x.lo); }
+
+// The top 128 bits of x (x != 0), the rest dropped: x = top * 2^shift + rest.
+u128 TopBits(const TWide &x, int length, int &shift)
+{
+    shift = length - 128;
+    if (shift <= 0)
+        return x.lo << -shift;
+    if (shift >= 128)
+        return x.hi >> (shift - 128);
+    return (x.lo >> shift) | (x.hi << (128 - shift));
+}
+
+// D = sign * (high + low) * 2^exponent, high an integer of 64 bits whose top
+// bit is set, low < 1 the next 64 bits.
+struct TDiscriminant {
+    int sign = 0;
+    Extended high = 0;
+    Extended low = 0;
+    int exponent = 0;
+};
+
+TDiscriminant ExactDiscriminant(Extended a, Extended b, Extended c)
+{
+    // B*B = x * 2^ex and 4*A*C = +-y * 2^ey exactly.
+    u128 x = 0;
+    int ex = 0;
+    if (b != 0) {
+        const TSplit sb = Split(b);
+        x = static_cast<u128>(sb.m) * sb.m;
+        ex = 2 * sb.e;
+    }
+    u128 y = 0;
+    int ey = 0;
+    if (c != 0) {
+        const TSplit sa = Split(a);
+        const TSplit sc = Split(c);
+        y = static_cast<u128>(sa.m) * sc.m;
+        ey = sa.e + sc.e + 2;
+    }
+    const bool subtract = (a < 0) == (c < 0); // D = B*B - y*2^ey, else B*B + y*2^ey
+    if (x == 0 && y == 0)
+        return {};
+
+    // Bring both terms to one power of two, at most 128 bits apart.
+    TWide tx;
+    TWide ty;
+    int exponent = 0;
+    if (y == 0) {
+        tx = {0, x};
+        exponent = ex;
+    } else if (x == 0) {
+        ty = {0, y};
+        exponent = ey;
+    } else if (ex >= ey) {
+        const int k = ex - ey;
+        tx = ShiftedLeft(x, k <= 128 ? k : 128);
+        ty = {0, k <= 128 ? y : ShiftedRightSticky(y, k - 128)};
+        exponent = k <= 128 ? ey : ex - 128;
+    } else {
+        const int k = ey - ex;
+        ty = ShiftedLeft(y, k <= 128 ? k : 128);
+        tx = {0, k <= 128 ? x : ShiftedRightSticky(x, k - 128)};
+        exponent = k <= 128 ? ex : ey - 128;
+    }
+
+    TDiscriminant d;
+    TWide n;
+    if (!subtract) {
+        n = Sum(tx, ty);
+        d.sign = 1;
+    } else if (Less(tx, ty)) {
+        n = Difference(ty, tx);
+        d.sign = -1;
+    } else {
+        n = Difference(tx, ty);
+        if (n.hi == 0 && n.lo == 0)
+            return {};
+        d.sign = 1;
+    }
+    int shift = 0;
+    const u128 top = TopBits(n, BitLength(n), shift);
+    d.high = static_cast<Extended>(static_cast<u64>(top >> 64));
+    d.low = std::ldexp(static_cast<Extended>(static_cast<u64>(top)), -64);
+    d.exponent = exponent + shift + 64;
+    return d;
+}
+
+// s + e = a + b exactly.
+void TwoSum(Extended a, Extended b, Extended &s, Extended &e)
+{
+    s = a + b;
+    const Extended bPart = s - a;
+    e = (a - (s - bPart)) + (b - bPart);
+}
+
+// (nHigh + nLow) / (dHigh + dLow) for parts whose low halves lie below the
+// last place of the high ones: the quotient of the high parts corrected by
+// its exact remainder.
+Extended Quotient(Extended nHigh, Extended nLow, Extended dHigh, Extended dLow)
+{
+    const Extended r = nHigh / dHigh;
+    const Extended remainder = std::fma(-r, dHigh, nHigh) + nLow - r * dLow;
+    return r + remainder / dHigh;
+}
+
+TScaledValue SignedZero(bool negative) { return {negative ? -0.0L : 0.0L, 0}; }
+
+} // namespace
+
+TQuadraticRoots QuadraticRoots(Extended a, Extended b, Extended c)
+{
+    TQuadraticRoots roots;
+    const TDiscriminant d = ExactDiscriminant(a, b, c);
+    roots.discriminantSign = d.sign;
+    if (d.sign < 0)
+        return roots;
+
+    // |q| = (qHigh + qLow) * 2^qExponent; q has the sign opposite to B's
+    // (B = 0 counts as positive, as sign(B) does in the formula).
+    const bool qNegative = !(b < 0);
+    Extended qHigh = 0;
+    Extended qLow = 0;
+    int qExponent = 0;
+    if (d.sign == 0) {
+        // A double root: q = -B/2 exactly.
+        if (b == 0) {
+            const TScaledValue zero = SignedZero(qNegative != (a < 0));
+            roots.x1 = zero;
+            roots.x2 = zero;
+            return roots;
+        }
+        const TSplit sb = Split(b);
+        qHigh = static_cast<Extended>(sb.m);
+        qExponent = sb.e - 1;
+    } else {
+        // sqrt(D) = (rootHigh + rootLow) * 2^half, from an even exponent.
+        Extended high = d.high;
+        Extended low = d.low;
+        int exponent = d.exponent;
+        if (exponent % 2 != 0) {
+            high *= 2;
+            low *= 2;
+            --exponent;
+        }
+        const int half = exponent / 2;
+        const Extended rootHigh = std::sqrt(high);
+        // high - rootHigh^2 is exact for a correctly rounded square root.
+        const Extended rootLow = (std::fma(-rootHigh, rootHigh, high) + low) / (2 * rootHigh);
+        // |B| in the same units; far below sqrt(D) it may become 0.
+        Extended bScaled = 0;
+        if (b != 0) {
+            const TSplit sb = Split(b);
+            bScaled = std::ldexp(static_cast<Extended>(sb.m), sb.e - half);
+        }
+        Extended sum = 0;
+        Extended sumError = 0;
+        TwoSum(bScaled, rootHigh, sum, sumError);
+        const Extended tail = sumError + rootLow;
+        qHigh = sum + tail;
+        qLow = tail - (qHigh - sum);
+        qExponent = half - 1;
+    }
+
+    const TSplit sa = Split(a);
+    const Extended aM = static_cast<Extended>(sa.m);
+    const bool aNegative = a < 0;
+    const TScaledValue qOverA = {(qNegative != aNegative ? -1 : 1) * Quotient(qHigh, qLow, aM, 0),
+                                 qExponent - sa.e};
+    if (d.sign == 0) {
+        roots.x1 = qOverA;
+        roots.x2 = qOverA;
+        return roots;
+    }
+    TScaledValue cOverQ = SignedZero(std::signbit(c) != qNegative);
+    if (c != 0) {
+        const TSplit sc = Split(c);
+        cOverQ = {((c < 0) != qNegative ? -1 : 1) * Quotient(static_cast<Extended>(sc.m), 0, qHigh, qLow),
+                  sc.e - qExponent};
+    }
+    if (b < 0) {
+        roots.x1 = qOverA;
+        roots.x2 = cOverQ;
+    } else {
+        roots.x1 = cOverQ;
+        roots.x2 = qOverA;
+    }
+    return roots;
+}
+
+} // namespace vesk

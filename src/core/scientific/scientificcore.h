@@ -1,0 +1,308 @@
+// ScientificCalculator: the whole state and every key of the scientific
+// window and its quadratic-equation view, without any toolkit. The form
+// (TScientificForm) calls one operation per key, control and menu command
+// under the run-time error guard, then mirrors the view state below into its
+// widgets. Boxes go through IDialogService. No Qt.
+//
+// The number on the display lives only as display text: every key reads the
+// text, computes in Extended and writes a text back. A key that fails with a
+// run-time error stops at the failing step; what it changed before stays.
+//
+// The implementation is split by subject: scientificcore.cpp (state, entry,
+// reset, key dispatch), engine.cpp (+ - X / = x^y), brackets.cpp, functions.cpp
+// (square root .. n!, e, Pi), trig.cpp, memory.cpp, and
+// quadratic/quadraticcore.cpp (the quadratic-equation view).
+#pragma once
+
+#include "core/display/dialogs.h"
+#include "core/display/extended.h"
+#include "core/scientific/keytable.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vesk {
+
+enum class TErrorKind : std::uint8_t { ekDivisionByZero, ekNegativeNumber, ekMessage };
+enum class TAngleMode : std::uint8_t { amDegrees, amRadians, amGrads };
+enum class TTrigFunc : std::uint8_t { tfSin, tfCos, tfTan };
+
+// One open bracket: the state of the enclosing level saved by "(".
+struct TBracketFrame {
+    std::int32_t Depth = 0;
+    bool OuterPending = false;
+    Extended OuterValue = 0;
+    TSciKey OuterOp = TSciKey::skNone;
+    bool MulPending = false;
+    Extended MulValue = 0;
+    TSciKey MulOp = TSciKey::skNone;
+    bool AddPending = false;
+    Extended AddValue = 0;
+    TSciKey AddOp = TSciKey::skNone;
+    std::unique_ptr<TBracketFrame> Next; // the next older frame
+};
+
+// Indices of the caption colours beyond the 40 keys of the table.
+inline constexpr int kPrevKeyIndex = 40;
+inline constexpr int kNextKeyIndex = 41;
+inline constexpr int kSciButtonCount = 42;
+
+class ScientificCalculator {
+public:
+    explicit ScientificCalculator(IDialogService &dialogs);
+    ~ScientificCalculator();
+    ScientificCalculator(const ScientificCalculator &) = delete;
+    ScientificCalculator &operator=(const ScientificCalculator &) = delete;
+
+    // Back to the start-up state: the calculation, the memory, the view and
+    // every control as when the window was created.
+    void Reset();
+
+    // ---- Keys: one operation per click handler --------------------------
+    void btnBackSpaceClick();
+    void btnClearClick();
+    void btnSqrtClick();
+    void btnPercentClick();
+    void btn1DivXClick();
+    void btnDigitClick(int digit); // btn1Click .. btn9Click, btn0Click
+    void btnChgSignClick();
+    void btnComaClick();
+    void btnAddClick();
+    void btnSubtractClick();
+    void btnMultiplyClick();
+    void btnDivideClick();
+    void btnEqualClick();
+    void btnMCClick();
+    void btnMRClick();
+    void btnMSClick();
+    void btnMPlusClick();
+    void btnEClick();
+    void btnEXClick();
+    void btnSinClick();
+    void btnCosClick();
+    void btnTanClick();
+    void btnPiClick();
+    void btnLBracketClick();
+    void btnRBracketClick();
+    void btnXYClick();
+    void btnX3Click();
+    void btnX2Click();
+    void btnLnClick();
+    void btnLgClick();
+    void btnNFactClick();
+    void btnNextClick();
+    void btnPrevClick();
+
+    // Runs the click handler of a key of the table, or of skNext / skPrev.
+    // Works whatever the enabled state (the keyboard reaches disabled keys;
+    // the form refuses clicks on disabled buttons itself).
+    void ClickKey(TSciKey key);
+
+    // ---- Mode controls: a click changes the state, then its click handling
+    void cbInvClick();          // toggles Inv
+    void cbHypClick();          // toggles Hyp
+    void rbDegreesClick();      // selects Deg
+    void rbRadiansClick();
+    void rbGradientsClick();
+
+    // ---- Menu commands of this window's views
+    void mnScientificClick();
+    void mnQEquationClick();
+
+    // ---- Keyboard map: one typed character
+    void DispatchKeyChar(char key);
+
+    // ---- Paste: the clipboard's text (UTF-8), and whether this calculator
+    // copied it itself. A number enters as MR enters the memory value; any
+    // other text shows why nothing was pasted.
+    void PasteNumber(std::string_view clipboardText, bool ownCopy);
+
+    // ---- View state, mirrored by the form --------------------------------
+    const std::string &DisplayText() const { return FDisplayText; }   // pnDisplay
+    const std::string &BracketText() const { return FBracketText; }   // pnDisBr
+    const std::string &MemoryText() const { return FMemoryText; }     // pnDisM
+    bool InvChecked() const { return FInvChecked; }
+    bool HypChecked() const { return FHypChecked; }
+    TAngleMode AngleMode() const { return FAngleMode; }
+    bool ScientificViewChecked() const { return FScientificChecked; } // mnScientific
+    bool QEquationViewChecked() const { return FQEquationChecked; }   // mnQEquation
+    const std::string &StepText() const { return FStepText; }   // lbQEValue
+    const std::string &PhaseText() const { return FPhaseText; } // lbQENav
+    bool QuadControlsShown() const { return FQuadControlsShown; } // lbQENav, lbQEValue, btnPrev, btnNext
+    // Enabled state of a button: index 0..39 by TSciKey, kPrevKeyIndex, kNextKeyIndex.
+    bool ButtonEnabled(int index) const { return FButtonEnabled[index]; }
+    // Caption drawn red: index as for ButtonEnabled.
+    bool ButtonRed(int index) const { return FButtonRed[index]; }
+    bool BracketPanelEnabled() const { return FBracketPanelEnabled; }
+    bool ModeControlsEnabled() const { return FModeControlsEnabled; } // rb*, cbInv, cbHyp
+    // Caption colours of the mode controls: blue while selected or checked.
+    bool InvBlue() const { return FInvChecked; }
+    bool HypBlue() const { return FHypChecked; }
+
+    // ---- Read-only access to the calculation state, for tests and checks --
+    Extended Operand() const { return FOperand; }
+    const std::string &OperandText() const { return FOperandText; }
+    bool HasComma() const { return FHasComma; }
+    Extended Memory() const { return FMemory; }
+    Extended DisplayValue() const { return FDisplayValue; }
+    TSciKey LastKey() const { return FLastKey; }
+    TSciKey PendingOp() const { return FPendingOp; }
+    TSciKey HighlightKey() const { return FHighlightKey; }
+    std::int32_t BracketDepth() const { return FBracketDepth; }
+    int BracketFrameCount() const; // walks the frame list
+    bool OuterPending() const { return FOuterPending; }
+    Extended OuterValue() const { return FOuterValue; }
+    bool MulPending() const { return FMulPending; }
+    Extended MulValue() const { return FMulValue; }
+    bool AddPending() const { return FAddPending; }
+    Extended AddValue() const { return FAddValue; }
+    Extended QEA() const { return FQEA; }
+    Extended QEB() const { return FQEB; }
+    Extended QEC() const { return FQEC; }
+    Extended QEX1() const { return FQEX1; }
+    Extended QEX2() const { return FQEX2; }
+
+private:
+    // ---- Shared routines (scientificcore.cpp) ----
+    void InitKeyTableAndState();
+    bool ReadDisplayValue(const std::string &text);
+    void ResetAfterError(TErrorKind kind, const std::string &message = {});
+    void ClearCalculation();
+    void ResetCalculation(TSciKey highlight);
+    void ClearInvHypAndDisplays();
+    void StartNewNumber(bool capture, const std::string &text);
+    void DropFinishedOperand(const std::string &text);
+    static bool TextHasComma(const std::string &text);
+    void RefreshKeyHighlight();
+    void SetInv(bool checked);
+    void SetHyp(bool checked);
+    std::string EnterDigit(const std::string &text, int digit);
+    std::string EnterZero(const std::string &text);
+    std::string EnterComma(const std::string &text);
+    std::string ChangeSign(const std::string &text);
+    std::string DeleteLastChar(const std::string &text);
+
+    // ---- Precedence engine (engine.cpp) ----
+    std::string DoAddSubtract(const std::string &text, bool inv, TSciKey op);
+    std::string DoMultiplyDivide(const std::string &text, bool inv, TSciKey op);
+    std::string DoEqual(const std::string &text, bool inv);
+    std::string DoPower(const std::string &text, bool inv);
+    void RunOperatorKey(TSciKey op);
+    void ApplyAddLevel(Extended &x);
+    bool ApplyMulLevel(Extended &x);
+    bool ApplyPower(Extended &x, bool inv);
+    // How an engine step ends: show the working value, keep the typed text,
+    // or stop after an error reset (the display is then emptied).
+    enum class TStepEnd : std::uint8_t { seShowValue, seKeepText, seStopped };
+    TStepEnd FinishCurrentOp(bool inv);
+    TStepEnd FinishLevel(bool inv);
+    TStepEnd FinishOuterOp(TSciKey column, bool inv);
+    bool DivideWorkingValue(Extended left);
+    bool FoldMulLevel();
+    void FoldAddLevel();
+    std::string EndOperatorStep(TStepEnd end, const std::string &text, TSciKey op);
+    std::string StepResult(TStepEnd end, const std::string &text) const;
+
+    // ---- Brackets (brackets.cpp) ----
+    void PushBracketFrame();
+    TBracketFrame *FindBracketFrame(std::int32_t depth, TBracketFrame **predecessor);
+    void RemoveBracketFrame(std::int32_t depth);
+    void DropBracketFrames();
+    std::string DoLeftBracket(const std::string &text);
+    std::string DoRightBracket(const std::string &text, bool inv);
+    std::string BracketMarker() const;
+
+    // ---- Functions (functions.cpp) ----
+    std::string EndFunctionKey(TSciKey key, std::string result);
+    std::string CalcSqrt(const std::string &text);
+    std::string CalcPercent(const std::string &text);
+    std::string CalcReciprocal(const std::string &text);
+    std::string CalcCube(const std::string &text, bool inverse);
+    std::string CalcSquare(const std::string &text, bool inverse);
+    std::string CalcLn(const std::string &text, bool inverse);
+    std::string CalcLg(const std::string &text, bool inverse);
+    std::string CalcExpX(const std::string &text);
+    std::string CalcFactorial(const std::string &text);
+    std::string EnterValue(const std::string &text, Extended value, TSciKey key);
+    static Extended FactorialOf(Extended x);
+
+    // ---- Trigonometry (trig.cpp) ----
+    void TrigKey(TTrigFunc func);
+    std::string CalcTrig(const std::string &text, TTrigFunc func, TAngleMode mode, bool inv, bool hyp);
+
+    // ---- Memory (memory.cpp) ----
+    std::string MemoryClear();
+    std::string MemoryStore(const std::string &text);
+    std::string MemoryAdd(const std::string &text);
+
+    // ---- Quadratic-equation view (quadratic/quadraticcore.cpp) ----
+    void QuadraticNext();
+    void QuadraticPrev();
+    void QuadraticClear();
+    void SetEntryKeysEnabled(bool enabled);
+    void CaptureOperandBeforeSwitch();
+    void NoteKeyInQuadraticView(TSciKey key);
+    void SolveQuadratic();
+
+    IDialogService &FDialogs;
+
+    // ---- Calculation state, in this order ----
+    Extended FOperand = 0;
+    std::string FOperandText;
+    bool FHasComma = false;
+    Extended FMemory = 0;
+    Extended FDisplayValue = 0;
+    TSciKey FLastKey = TSciKey::skNone;
+    TSciKey FPendingOp = TSciKey::skNone;
+    TSciKey FHighlightKey = TSciKey::skNone;
+    std::int32_t FBracketDepth = 0;
+    bool FOuterPending = false;
+    Extended FOuterValue = 0;
+    TSciKey FOuterOp = TSciKey::skNone;
+    bool FMulPending = false;
+    Extended FMulValue = 0;
+    TSciKey FMulOp = TSciKey::skNone;
+    bool FAddPending = false;
+    Extended FAddValue = 0;
+    TSciKey FAddOp = TSciKey::skNone;
+    std::unique_ptr<TBracketFrame> BracketFrames; // head: the innermost bracket
+
+    // The entry state of the calculation, kept while the quadratic-equation
+    // view uses the entry keys and put back when the scientific view returns.
+    struct KeptEntry {
+        bool kept = false;
+        TSciKey lastKey = TSciKey::skNone;
+        Extended operand = 0;
+        std::string operandText;
+    };
+    KeptEntry FKeptEntry;
+
+    // ---- Quadratic-equation values ----
+    Extended FQEA = 0;
+    Extended FQEB = 0;
+    Extended FQEC = 0;
+    Extended FQEX1 = 0;
+    Extended FQEX2 = 0;
+
+    // ---- What the window shows and the rules read back ----
+    std::string FDisplayText;
+    std::string FBracketText;
+    std::string FMemoryText;
+    bool FInvChecked = false;
+    bool FHypChecked = false;
+    TAngleMode FAngleMode = TAngleMode::amDegrees;
+    bool FScientificChecked = true;
+    bool FQEquationChecked = false;
+    std::string FStepText = "A:";
+    std::string FPhaseText = "Input Value";
+    bool FQuadControlsShown = false;
+    std::array<bool, kSciButtonCount> FButtonEnabled{};
+    std::array<bool, kSciButtonCount> FButtonRed{};
+    bool FBracketPanelEnabled = true;
+    bool FModeControlsEnabled = true;
+};
+
+} // namespace vesk

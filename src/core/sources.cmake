@@ -1,0 +1,18 @@
+# The sources of the toolkit-free core, relative to src/: one list for the
+# program's calccore library and for the fuzzers' own build of the core.
+set(VESK_CORE_SOURCES
+  core/display/checkedfloat.cpp
+  core/display/numbertext.cpp
+  core/display/dialogs.cpp
+  core/display/pastetext.cpp
+  core/scientific/keytable.cpp
+  core/scientific/scientificcore.cpp
+  core/scientific/engine.cpp
+  core/scientific/brackets.cpp
+  core/scientific/functions.cpp
+  core/scientific/trig.cpp
+  core/scientific/memory.cpp
+  core/scientific/quadratic.cpp
+  core/scientific/quadraticroots.cpp
+  core/standard/standardcore.cpp
+)

@@ -1,0 +1,660 @@
+#include "core/standard/standardcore.h"
+
+#include "core/display/checkedfloat.h"
+#include "core/display/messages.h"
+#include "core/display/numbertext.h"
+#include "core/display/pastetext.h"
+
+// Every key follows one pattern: take the display text T, let the key's
+// operation compute a result text R that starts out empty, and write R back
+// (MC, MS and M+ write the memory indicator instead). The display is written
+// last and every field is assigned only after the checked computation that
+// feeds it, so a run-time error thrown on the way (a text that is not a
+// number, a result outside the Double range) leaves the display and every
+// field not yet assigned as they were.
+
+namespace vesk {
+
+namespace {
+
+
+bool IsOperatorKey(TStdKey key)
+{
+    return key == TStdKey::stdPlus || key == TStdKey::stdMinus || key == TStdKey::stdMultiply ||
+           key == TStdKey::stdDivide;
+}
+
+// std1 .. std9; the zero key is treated apart.
+bool IsDigitKey(TStdKey key)
+{
+    return StdKeyIndex(key) >= StdKeyIndex(TStdKey::std1) && StdKeyIndex(key) <= StdKeyIndex(TStdKey::std9);
+}
+
+// Keys that leave a finished number on the display: a digit typed after one
+// of them begins a new number.
+bool IsResultKey(TStdKey key)
+{
+    switch (key) {
+    case TStdKey::stdMC:
+    case TStdKey::stdMR:
+    case TStdKey::stdMS:
+    case TStdKey::stdMPlus:
+    case TStdKey::stdSqrt:
+    case TStdKey::stdPercent:
+    case TStdKey::std1DivX:
+    case TStdKey::stdEqual:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TStdKey DigitKey(int digit)
+{
+    return static_cast<TStdKey>(StdKeyIndex(TStdKey::std1) + digit - 1);
+}
+
+// The display value as stored in a Double field: a text whose value lies
+// outside the Double range is an overflow.
+Double ReadDouble(const std::string &text)
+{
+    return fp::StoreDouble(DisplayTextToNumber(text));
+}
+
+} // namespace
+
+StandardCalculator::StandardCalculator(IDialogService &dialogs) : FDialogs(dialogs)
+{
+    InitKeyTableAndState();
+}
+
+void StandardCalculator::InitKeyTableAndState()
+{
+    // The key table itself is kStdKeys (keytable.h); the form builds its
+    // buttons from it in TStdKey order.
+    FOperand = 0;
+    FOperandText.clear();
+    FHasComma = false;
+    FMemory = 0;
+    FDisplayValue = 0;
+    FRepeatOperand = 0;
+    FLastKey = TStdKey::stdNone;
+    FPendingOp = TStdKey::stdNone;
+    FHighlightKey = TStdKey::stdNone;
+    FDisplayText.clear();
+    FMemoryText.clear();
+}
+
+// Click handlers: T in, R out.
+
+void StandardCalculator::btnBackSpaceClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = DeleteLastChar(T);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnClearClick()
+{
+    std::string R = ClearCalculation();
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnSqrtClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = ComputeSqrt(T);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnPercentClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = ComputePercent(T);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btn1DivXClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = ComputeReciprocal(T);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnDigitClick(int digit)
+{
+    if (digit < 0 || digit > 9)
+        return;
+    const std::string T = FDisplayText;
+    std::string R = digit == 0 ? EnterZero(T) : EnterDigit(T, digit);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnChgSignClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = ChangeSign(T);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnComaClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = EnterComma(T);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnPlusClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = ApplyOperator(T, TStdKey::stdPlus);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnMinusClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = ApplyOperator(T, TStdKey::stdMinus);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnMultiplyClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = ApplyOperator(T, TStdKey::stdMultiply);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnDivideClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = ApplyOperator(T, TStdKey::stdDivide);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnEqualClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = ComputeEqual(T);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnMCClick()
+{
+    std::string R = MemoryClear();
+    FMemoryText = std::move(R);
+}
+
+void StandardCalculator::btnMRClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = MemoryRecall(T);
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::btnMSClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = MemoryStore(T);
+    FMemoryText = std::move(R);
+}
+
+void StandardCalculator::btnMPlusClick()
+{
+    const std::string T = FDisplayText;
+    std::string R = MemoryAdd(T);
+    FMemoryText = std::move(R);
+}
+
+void StandardCalculator::ClickKey(TStdKey key)
+{
+    switch (key) {
+    case TStdKey::stdBackSpace: btnBackSpaceClick(); break;
+    case TStdKey::stdClear: btnClearClick(); break;
+    case TStdKey::stdSqrt: btnSqrtClick(); break;
+    case TStdKey::stdPercent: btnPercentClick(); break;
+    case TStdKey::std1DivX: btn1DivXClick(); break;
+    case TStdKey::std1:
+    case TStdKey::std2:
+    case TStdKey::std3:
+    case TStdKey::std4:
+    case TStdKey::std5:
+    case TStdKey::std6:
+    case TStdKey::std7:
+    case TStdKey::std8:
+    case TStdKey::std9:
+        btnDigitClick(StdKeyIndex(key) - StdKeyIndex(TStdKey::std1) + 1);
+        break;
+    case TStdKey::std0: btnDigitClick(0); break;
+    case TStdKey::stdChgSign: btnChgSignClick(); break;
+    case TStdKey::stdComa: btnComaClick(); break;
+    case TStdKey::stdPlus: btnPlusClick(); break;
+    case TStdKey::stdMinus: btnMinusClick(); break;
+    case TStdKey::stdMultiply: btnMultiplyClick(); break;
+    case TStdKey::stdDivide: btnDivideClick(); break;
+    case TStdKey::stdEqual: btnEqualClick(); break;
+    case TStdKey::stdMC: btnMCClick(); break;
+    case TStdKey::stdMR: btnMRClick(); break;
+    case TStdKey::stdMS: btnMSClick(); break;
+    case TStdKey::stdMPlus: btnMPlusClick(); break;
+    case TStdKey::stdNone: break;
+    }
+}
+
+void StandardCalculator::PasteNumber(std::string_view clipboardText, bool ownCopy)
+{
+    const TPastedNumber pasted = ReadPastedNumber(clipboardText, ownCopy, TNumberType::ntDouble);
+    if (!pasted.isNumber) {
+        FDialogs.ShowInformation(pasted.refusal);
+        return;
+    }
+    const std::string T = FDisplayText;
+    std::string R = EnterValue(T, static_cast<Double>(pasted.value));
+    FDisplayText = std::move(R);
+}
+
+void StandardCalculator::FormKeyPress(char key)
+{
+    // Case-sensitive: "c" is Clear, "C" is MS; Enter (13) is "=".
+    ClickKey(StdKeyForChar(key));
+}
+
+// Shared routines.
+
+bool StandardCalculator::ReadDisplayValue(const std::string &text)
+{
+    if (text.empty()) {
+        FDialogs.ShowInformation(kEnterNumber);
+        return false;
+    }
+    FDisplayValue = ReadDouble(text);
+    return true;
+}
+
+// The comma flag belongs to the number being typed, so a new number starts
+// without it.
+void StandardCalculator::StartNewNumber(bool capture, const std::string &text)
+{
+    if (capture) {
+        // An empty display leaves the old left operand (0 after Clear or an
+        // error reset) in place.
+        if (!text.empty()) {
+            const Double value = ReadDouble(text);
+            FOperand = value;
+            FOperandText = text;
+        }
+    } else {
+        FOperand = 0;
+        FOperandText.clear();
+    }
+    FHasComma = false;
+}
+
+// "=" finished its calculation: a number begun after it, however (a digit, 0
+// or BackSpace, also after a sign change), has no left operand.
+void StandardCalculator::DropFinishedOperand(const std::string &text)
+{
+    if (FLastKey == TStdKey::stdEqual)
+        StartNewNumber(false, text);
+}
+
+void StandardCalculator::RefreshKeyHighlight()
+{
+    // Nothing to do in the core: which key is red is derived from
+    // FHighlightKey (KeyRed), and the form repaints the captions from it
+    // after every event.
+}
+
+void StandardCalculator::ResetAfterError(const std::string &message)
+{
+    FDialogs.ShowError(message);
+    // FMemory, the indicator, FDisplayValue and FRepeatOperand stay; the
+    // caller leaves R empty, so the display is emptied.
+    FOperand = 0;
+    FOperandText.clear();
+    FHasComma = false;
+    FLastKey = TStdKey::stdNone;
+    FPendingOp = TStdKey::stdNone;
+    FHighlightKey = TStdKey::stdNone;
+    RefreshKeyHighlight();
+}
+
+// Entry keys.
+
+std::string StandardCalculator::EnterDigit(const std::string &text, int digit)
+{
+    const TStdKey key = DigitKey(digit);
+    const char ch = static_cast<char>('0' + digit);
+    DropFinishedOperand(text);
+    // The first rule that applies is taken; only the last one appends.
+    bool append = false;
+    if (IsOperatorKey(FLastKey)) {
+        StartNewNumber(true, text);
+        FLastKey = key;
+    } else if (FLastKey == TStdKey::std0 && text == "0" && !IsResultKey(FHighlightKey)) {
+        // A lone leading zero stands: the digit is not entered.
+        FHighlightKey = key;
+        RefreshKeyHighlight();
+        return text;
+    } else if (IsResultKey(FHighlightKey)) {
+        StartNewNumber(false, text);
+        FLastKey = key;
+    } else {
+        append = true;
+        FLastKey = key;
+    }
+    FHighlightKey = key;
+    RefreshKeyHighlight();
+    return append ? text + ch : std::string(1, ch);
+}
+
+std::string StandardCalculator::EnterZero(const std::string &text)
+{
+    DropFinishedOperand(text);
+    // The first rule that applies is taken; the zero either extends the text
+    // or puts up a fresh "0".
+    bool append = false;
+    if (IsOperatorKey(FLastKey)) {
+        StartNewNumber(true, text);
+        FLastKey = TStdKey::std0;
+    } else if (FLastKey == TStdKey::stdComa || FLastKey == TStdKey::stdBackSpace) {
+        append = true;
+    } else if (IsResultKey(FHighlightKey)) {
+        StartNewNumber(false, text);
+        FLastKey = TStdKey::std0;
+    } else if (IsDigitKey(FLastKey)) {
+        append = true;
+    } else {
+        // A second zero after a lone zero, the start, after Clear or an error,
+        // or after a result whose highlight sign change has taken over.
+        FLastKey = TStdKey::std0;
+    }
+    FHighlightKey = TStdKey::std0;
+    RefreshKeyHighlight();
+    return append ? text + '0' : std::string(1, '0');
+}
+
+std::string StandardCalculator::EnterComma(const std::string &text)
+{
+    // Only a number being typed takes the comma, and only once. A refused
+    // comma changes nothing at all, not even the highlight, so a digit typed
+    // after a result still begins a new number.
+    const bool typing = FLastKey == TStdKey::std0 || IsDigitKey(FLastKey) || FLastKey == TStdKey::stdBackSpace;
+    if (text.empty() || !typing || FHasComma || text.find(',') != std::string::npos)
+        return text;
+    FLastKey = TStdKey::stdComa;
+    FHasComma = true;
+    FHighlightKey = TStdKey::stdComa;
+    RefreshKeyHighlight();
+    return text + ",";
+}
+
+// Right after an operator key the number shown is that operator's left
+// operand: BackSpace leaves it, and everything else, as it is.
+std::string StandardCalculator::DeleteLastChar(const std::string &text)
+{
+    if (IsOperatorKey(FLastKey))
+        return text;
+    DropFinishedOperand(text);
+    std::string R;
+    if (text.size() > 1)
+        R = text.substr(0, text.size() - 1);
+    if (!text.empty() && text.back() == ',')
+        FHasComma = false;
+    FLastKey = TStdKey::stdBackSpace;
+    FHighlightKey = TStdKey::stdBackSpace;
+    RefreshKeyHighlight();
+    return R;
+}
+
+std::string StandardCalculator::ChangeSign(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    FDisplayValue = -FDisplayValue;
+    std::string R = NumberToDisplayText(FDisplayValue);
+    FHighlightKey = TStdKey::stdChgSign;
+    RefreshKeyHighlight();
+    return R;
+}
+
+std::string StandardCalculator::ClearCalculation()
+{
+    FOperand = 0;
+    FOperandText.clear();
+    FHasComma = false;
+    FLastKey = TStdKey::stdNone;
+    FPendingOp = TStdKey::stdNone;
+    FHighlightKey = TStdKey::stdClear;
+    RefreshKeyHighlight();
+    return {};
+}
+
+// Arithmetic. Every result is computed in Extended and rounded to Double when
+// stored; a store that overflows throws before the field changes.
+
+std::string StandardCalculator::ApplyOperator(const std::string &text, TStdKey key)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    std::string R;
+    // A number just entered or recalled (a trailing comma completes it too)
+    // finishes the pending operation; after an operator, "=" or at the start
+    // the new operator just replaces the pending one.
+    const bool numberEntered = IsDigitKey(FLastKey) || FLastKey == TStdKey::std0 ||
+                               FLastKey == TStdKey::stdBackSpace || FLastKey == TStdKey::stdMR ||
+                               FLastKey == TStdKey::stdComa;
+    if (numberEntered)
+        R = ApplyPendingOp(text);
+    else
+        R = text;
+    // Also after the division-by-zero reset: the pressed operator is then
+    // pending and highlighted on an empty display.
+    FHasComma = false;
+    FLastKey = key;
+    FPendingOp = key;
+    FHighlightKey = key;
+    RefreshKeyHighlight();
+    return R;
+}
+
+std::string StandardCalculator::ApplyPendingOp(const std::string &text)
+{
+    // Without a left operand (a new number begun after "=" or a function key
+    // forgets it) there is nothing to compute: the number stands as it is.
+    if (FPendingOp == TStdKey::stdNone || FOperandText.empty())
+        return text;
+    switch (FPendingOp) {
+    case TStdKey::stdPlus:
+        FDisplayValue = fp::StoreDouble(fp::Add(FOperand, FDisplayValue));
+        break;
+    case TStdKey::stdMinus:
+        FDisplayValue = fp::StoreDouble(fp::Subtract(FOperand, FDisplayValue));
+        break;
+    case TStdKey::stdMultiply:
+        FDisplayValue = fp::StoreDouble(fp::Multiply(FOperand, FDisplayValue));
+        break;
+    case TStdKey::stdDivide:
+        if (FDisplayValue == 0) {
+            ResetAfterError(kDivisionByZero);
+            return {};
+        }
+        FDisplayValue = fp::StoreDouble(fp::Divide(FOperand, FDisplayValue));
+        break;
+    default:
+        return text;
+    }
+    return NumberToDisplayText(FDisplayValue);
+}
+
+namespace {
+
+Extended Operate(TStdKey op, Extended left, Extended right)
+{
+    switch (op) {
+    case TStdKey::stdPlus: return fp::Add(left, right);
+    case TStdKey::stdMinus: return fp::Subtract(left, right);
+    case TStdKey::stdMultiply: return fp::Multiply(left, right);
+    default: return fp::Divide(left, right);
+    }
+}
+
+} // namespace
+
+std::string StandardCalculator::ComputeEqual(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    std::string R;
+    if (IsOperatorKey(FPendingOp)) {
+        const bool divide = FPendingOp == TStdKey::stdDivide;
+        if (FLastKey == TStdKey::stdEqual) {
+            // Repeated "=": the shown result op the remembered right operand.
+            if (divide && FRepeatOperand == 0) {
+                ResetAfterError(kDivisionByZero);
+                return {};
+            }
+            FDisplayValue = fp::StoreDouble(Operate(FPendingOp, FDisplayValue, FRepeatOperand));
+            R = NumberToDisplayText(FDisplayValue);
+        } else {
+            // Right after an operator key the number shown is the left
+            // operand and there is no right one: "=" takes the shown number
+            // as the operand to repeat. A number begun without a left operand
+            // (after "=" or a function key) stands for itself and divides
+            // nothing, so only a division that will happen is tested for 0.
+            const bool afterOperator = IsOperatorKey(FLastKey);
+            const bool hasOperand = !FOperandText.empty() && !afterOperator;
+            if (divide && FDisplayValue == 0 && (hasOperand || afterOperator)) {
+                ResetAfterError(kDivisionByZero);
+                return {};
+            }
+            // Remembered before the result is stored, so it is already set
+            // when that store overflows.
+            FRepeatOperand = FDisplayValue;
+            if (hasOperand) {
+                FDisplayValue = fp::StoreDouble(Operate(FPendingOp, FOperand, FDisplayValue));
+                R = NumberToDisplayText(FDisplayValue);
+            } else {
+                R = text;
+            }
+        }
+    } else {
+        R = text;
+    }
+    FHasComma = false;
+    FLastKey = TStdKey::stdEqual;
+    FHighlightKey = TStdKey::stdEqual;
+    RefreshKeyHighlight();
+    return R;
+}
+
+std::string StandardCalculator::ComputePercent(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    // Without a left operand the percentage is 0 and FDisplayValue keeps the
+    // value read.
+    // Right after an operator key the number shown is the left operand, and
+    // there is none to take a percentage of.
+    const bool hasOperand = !FOperandText.empty() && !IsOperatorKey(FLastKey);
+    if (hasOperand) {
+        // The product first, then the division, both in Extended.
+        FDisplayValue = fp::StoreDouble(fp::Divide(fp::Multiply(FOperand, FDisplayValue), 100));
+    }
+    std::string R = hasOperand ? NumberToDisplayText(FDisplayValue) : std::string("0");
+    FHighlightKey = TStdKey::stdPercent;
+    RefreshKeyHighlight();
+    return R;
+}
+
+std::string StandardCalculator::ComputeSqrt(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    if (FDisplayValue < 0) {
+        ResetAfterError(kNegativeNumber);
+        return {};
+    }
+    FDisplayValue = fp::StoreDouble(fp::Sqrt(FDisplayValue));
+    std::string R = NumberToDisplayText(FDisplayValue);
+    FHasComma = false;
+    FHighlightKey = TStdKey::stdSqrt;
+    RefreshKeyHighlight();
+    return R;
+}
+
+std::string StandardCalculator::ComputeReciprocal(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    if (FDisplayValue == 0) {
+        ResetAfterError(kDivisionByZero);
+        return {};
+    }
+    FDisplayValue = fp::StoreDouble(fp::Divide(1, FDisplayValue));
+    std::string R = NumberToDisplayText(FDisplayValue);
+    FHasComma = false;
+    FHighlightKey = TStdKey::std1DivX;
+    RefreshKeyHighlight();
+    return R;
+}
+
+// Memory. MC, MS and M+ return the indicator's text and leave the display.
+
+std::string StandardCalculator::MemoryClear()
+{
+    FMemory = 0;
+    FHighlightKey = TStdKey::stdMC;
+    RefreshKeyHighlight();
+    return {};
+}
+
+std::string StandardCalculator::MemoryRecall(const std::string &text)
+{
+    return EnterValue(text, FMemory);
+}
+
+// A recalled or pasted number: after an operator key the display becomes the
+// left operand. A number that replaces one being entered keeps the left
+// operand that one had (2 + 3 MR = adds the memory to 2); after "=" or at
+// the start it begins a new number without one.
+std::string StandardCalculator::EnterValue(const std::string &text, Double value)
+{
+    const bool replacesEntry = IsDigitKey(FLastKey) || FLastKey == TStdKey::std0 || FLastKey == TStdKey::stdComa ||
+                               FLastKey == TStdKey::stdBackSpace || FLastKey == TStdKey::stdMR;
+    if (replacesEntry)
+        FHasComma = false;
+    else
+        StartNewNumber(IsOperatorKey(FLastKey), text);
+    std::string R = NumberToDisplayText(value);
+    FLastKey = TStdKey::stdMR;
+    FHighlightKey = TStdKey::stdMR;
+    RefreshKeyHighlight();
+    return R;
+}
+
+std::string StandardCalculator::MemoryStore(const std::string &text)
+{
+    // With an empty display the memory and the indicator keep their values.
+    if (!ReadDisplayValue(text))
+        return FMemoryText;
+    FMemory = FDisplayValue;
+    FHighlightKey = TStdKey::stdMS;
+    RefreshKeyHighlight();
+    return FMemory != 0 ? "M" : "";
+}
+
+std::string StandardCalculator::MemoryAdd(const std::string &text)
+{
+    if (!ReadDisplayValue(text))
+        return FMemoryText;
+    // The display value enters the sum rounded to Double, like every other
+    // value this window reads, and the sum is kept as the display would show
+    // it, so sums that cancel on the display (1,1 + 2,2 - 3,3) leave exactly 0.
+    FMemory = fp::StoreDouble(DisplayTextToNumber(NumberToDisplayText(fp::Add(FDisplayValue, FMemory))));
+    FHighlightKey = TStdKey::stdMPlus;
+    RefreshKeyHighlight();
+    return FMemory != 0 ? "M" : "";
+}
+
+} // namespace vesk

@@ -1,0 +1,28 @@
+// The program's dialog service: the calculators' boxes as real modal Qt
+// message boxes, centred on the screen with one OK button, and the About
+// dialog shown modally. Tests and the driver use RecordingDialogService
+// instead. Used by main().
+#pragma once
+
+#include "ui/app/aboutbox.h"
+#include "core/display/dialogs.h"
+
+#include <QPointer>
+
+namespace vesk {
+
+class QtDialogService final : public IDialogService {
+public:
+    void ShowInformation(const std::string &text) override;
+    void ShowError(const std::string &text) override;
+    void ShowRunTimeErrorBox(const std::string &text) override;
+    void ShowAbout() override;
+
+    // The About dialog is created by TApplicationWindows after this service.
+    void SetAboutBox(TAboutBox *aboutBox) { FAboutBox = aboutBox; }
+
+private:
+    QPointer<TAboutBox> FAboutBox;
+};
+
+} // namespace vesk

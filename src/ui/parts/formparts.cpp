@@ -1,0 +1,403 @@
+#include "ui/parts/formparts.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolTip>
+
+#include <iterator>
+#include <map>
+
+namespace vesk {
+
+const QFont &ArialBold(int pixelSize)
+{
+    // One font per size for every control of every window: copies share it,
+    // and with it the one lookup of its face. Kept to the end of the process,
+    // so none is released after the font machinery.
+    static auto &fonts = *new std::map<int, QFont>;
+    auto [at, added] = fonts.try_emplace(pixelSize, QStringLiteral("Arial"));
+    if (added) {
+        at->second.setPixelSize(pixelSize);
+        at->second.setBold(true);
+    }
+    return at->second;
+}
+
+QString FromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QPalette &DesignedPalette()
+{
+    static const QPalette palette = [] {
+        // The bevel shades derive from the button face as Qt derives them.
+        const QColor mid = kButtonFace.darker(130);
+        const QColor dark = kButtonFace.darker(150);
+        const QColor shadow = dark.darker(135);
+        const QColor disabledText(190, 190, 190);
+        struct Shade {
+            QPalette::ColorRole role;
+            QColor colour;
+        };
+        const Shade shades[] = {
+            {QPalette::WindowText, kBlack},
+            {QPalette::Button, kButtonFace},
+            {QPalette::Light, kButtonFace.lighter(150)},
+            {QPalette::Midlight, mid.lighter(110)},
+            {QPalette::Dark, dark},
+            {QPalette::Mid, mid},
+            {QPalette::Text, kBlack},
+            {QPalette::BrightText, kWhite},
+            {QPalette::ButtonText, kBlack},
+            {QPalette::Base, kWhite},
+            {QPalette::Window, kButtonFace},
+            {QPalette::Shadow, shadow},
+            {QPalette::Highlight, QColor(48, 140, 198)},
+            {QPalette::HighlightedText, kWhite},
+            {QPalette::Link, QColor(0, 0, 255)},
+            {QPalette::LinkVisited, QColor(255, 0, 255)},
+            {QPalette::AlternateBase, QColor(247, 247, 247)},
+            {QPalette::NoRole, kBlack},
+            {QPalette::ToolTipBase, QColor(255, 255, 220)},
+            {QPalette::ToolTipText, kBlack},
+            {QPalette::PlaceholderText, QColor(0, 0, 0, 128)},
+        };
+        const Shade disabledShades[] = {
+            {QPalette::WindowText, disabledText},
+            {QPalette::Text, disabledText},
+            {QPalette::ButtonText, disabledText},
+            {QPalette::Dark, QColor(209, 209, 209).darker(110)},
+            {QPalette::Base, kButtonFace},
+            {QPalette::Shadow, shadow.lighter(150)},
+            {QPalette::Highlight, QColor(145, 145, 145)},
+        };
+        static_assert(std::size(shades) == QPalette::NColorRoles, "every role has its colour");
+        QPalette designed;
+        for (const Shade &shade : shades)
+            designed.setColor(shade.role, shade.colour);
+        for (const Shade &shade : disabledShades)
+            designed.setColor(QPalette::Disabled, shade.role, shade.colour);
+        return designed;
+    }();
+    return palette;
+}
+
+void UseDesignedPalette(QWidget *window)
+{
+    window->setPalette(DesignedPalette());
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        menu->setPalette(DesignedPalette());
+    // Qt draws every hint in one tooltip window with a palette of its own,
+    // not the palette of the window under the mouse.
+    QToolTip::setPalette(DesignedPalette());
+}
+
+QPalette CaptionPalette(QPalette::ColorRole role, const QColor &colour, bool evenDisabled)
+{
+    // A default palette sets no role of its own: only this role is the
+    // control's, the rest comes from its window.
+    QPalette palette;
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    if (evenDisabled)
+        palette.setColor(QPalette::Disabled, role, colour);
+    return palette;
+}
+
+namespace {
+
+// Marks a copy of our own display on the clipboard, for every instance of
+// the calculator.
+const QString kOwnCopyFormat = QStringLiteral("application/x-vesk-calculator-display");
+
+} // namespace
+
+void CopyDisplayText(const QString &shown)
+{
+    if (shown.isEmpty())
+        return;
+    auto *data = new QMimeData;
+    data->setText(shown);
+    data->setData(kOwnCopyFormat, shown.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+ClipboardText ReadClipboard()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    return {data->text().toStdString(), data->hasFormat(kOwnCopyFormat)};
+}
+
+std::string TypedCharacters(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString text = event.text();
+    if (chord) {
+#ifdef Q_OS_WIN
+        // Windows reports AltGr as Ctrl+Alt; what it types is a character.
+        if (chord != (Qt::ControlModifier | Qt::AltModifier) || text.isEmpty() || !text.at(0).isPrint())
+#endif
+            return {};
+    }
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return "\r";
+    std::string typed;
+    for (QChar c : text)
+        if (c.unicode() != 0 && c.unicode() < 0x80)
+            typed += static_cast<char>(c.unicode());
+    return typed;
+}
+
+void Describe(QWidget *control, const QString &name)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(control->toolTip());
+}
+
+void PlaceFixedWindow(QWidget *window, const QPoint &frameTopLeft)
+{
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    window->move(frameTopLeft);
+}
+
+void TRadicalButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Whole pixels, so the 2-pixel strokes fall on the pixel grid at scale 1.
+    QPointF origin((width() - 30) / 2, (height() - 30) / 2);
+    if (isDown() || isChecked()) {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        origin += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+    painter.translate(origin);
+
+    QPainterPath radical;
+    radical.moveTo(3, 16);
+    radical.lineTo(7, 14);
+    radical.lineTo(12, 26);
+    radical.lineTo(18, 4);
+    radical.lineTo(28, 4);
+    // The designed grey, not the key's own palette: a highlighted key keeps
+    // its red caption even when disabled, the sign does not turn red.
+    const QColor colour = isEnabled() ? kBlack : DesignedPalette().color(QPalette::Disabled, QPalette::ButtonText);
+    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(radical);
+}
+
+TPanel::TPanel(QWidget *parent)
+    : QLabel(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setContentsMargins(1, 1, 1, 1);
+    // Numbers only: no scan for rich text on every change.
+    setTextFormat(Qt::PlainText);
+    // QWidget's constructor resolved the font before this class could hear of it.
+    FShownFont = font();
+}
+
+void TPanel::ShowText(const QString &text)
+{
+    const QString previous = QAccessible::isActive() ? this->text() : QString();
+    setText(text);
+    Fit();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, previous, text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TPanel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    // The bevel sits inside the border band.
+    setFrameRect(rect().adjusted(1, 1, -1, -1));
+    if (event->size().width() != event->oldSize().width())
+        Fit();
+}
+
+void TPanel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Fit();
+}
+
+// Where QLabel lays out its text: the contents less the margin and, for a
+// framed label without an indent of its own, half an "x" on the aligned side.
+// A shrunk or elided text keeps that indent on the other side too, so it
+// does not run into the bevel.
+QRect TPanel::TextRect(bool designed) const
+{
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (align & (designed ? Qt::AlignLeft : Qt::AlignLeft | Qt::AlignRight))
+            area.setLeft(area.left() + indent);
+        if (align & (designed ? Qt::AlignRight : Qt::AlignLeft | Qt::AlignRight))
+            area.setRight(area.right() - indent);
+        if (align & Qt::AlignTop)
+            area.setTop(area.top() + indent);
+        if (align & Qt::AlignBottom)
+            area.setBottom(area.bottom() - indent);
+    }
+    return area;
+}
+
+bool TPanel::Designed() const
+{
+    return FElided.isNull() && FShownFont == font();
+}
+
+namespace {
+
+// The whole text for a tool tip, in lines of at most 50 characters: a tip
+// wider than the screen would be cut off, and a number has no spaces to wrap at.
+QString InLines(const QString &text)
+{
+    constexpr qsizetype kLine = 50;
+    QString lines;
+    lines.reserve(text.size() + text.size() / kLine);
+    for (qsizetype at = 0; at < text.size(); at += kLine) {
+        if (at > 0)
+            lines += QLatin1Char('\n');
+        lines += QStringView(text).mid(at, kLine);
+    }
+    return lines;
+}
+
+} // namespace
+
+void TPanel::Fit()
+{
+    const QString whole = text();
+    QFont shown = font();
+    QString elided;
+    // Most texts fit: one measurement. Measured as QLabel lays out (in
+    // fractional pixels), so a text that fits is left to QLabel.
+    const qreal width = whole.isEmpty() ? 0 : QFontMetricsF(shown, this).horizontalAdvance(whole);
+    if (width > TextRect(true).width()) {
+        const qreal room = TextRect(false).width();
+        const int designed = shown.pixelSize() > 0 ? shown.pixelSize() : QFontInfo(shown).pixelSize();
+        const int smallest = (designed * 3 + 4) / 5; // 60%, rounded up
+        auto fitsAt = [&](int size) {
+            shown.setPixelSize(size);
+            return QFontMetricsF(shown, this).horizontalAdvance(whole) <= room;
+        };
+        // The largest size that fits. Widths grow about in proportion to the
+        // size, so the search starts at that estimate and moves a step or two.
+        int size = qBound(smallest, int(designed * room / width), designed - 1);
+        bool fits = fitsAt(size);
+        if (fits) {
+            while (size + 1 < designed && fitsAt(size + 1))
+                ++size;
+        } else {
+            while (size > smallest && !fits)
+                fits = fitsAt(--size);
+        }
+        shown.setPixelSize(size);
+        if (!fits) {
+            // The longest end of the text that fits after the ellipsis.
+            const QFontMetricsF metrics(shown, this);
+            const QString ellipsis(QChar(0x2026));
+            qsizetype kept = 0, tooMany = whole.size();
+            while (tooMany - kept > 1) {
+                const qsizetype middle = (kept + tooMany) / 2;
+                if (metrics.horizontalAdvance(ellipsis + whole.right(middle)) <= room)
+                    kept = middle;
+                else
+                    tooMany = middle;
+            }
+            elided = ellipsis + whole.right(kept);
+        }
+    }
+
+    if (!elided.isNull() || !FElided.isNull()) {
+        if (FElided.isNull())
+            FHint = toolTip();
+        setToolTip(elided.isNull() ? FHint : FHint + QLatin1Char('\n') + InLines(whole));
+        // A tip on the screen follows the typing.
+        if (QToolTip::isVisible() && underMouse())
+            QToolTip::showText(QCursor::pos(), toolTip(), this);
+    }
+    if (shown != FShownFont || elided != FElided)
+        update();
+    FShownFont = shown;
+    FElided = elided;
+}
+
+QRect TPanel::CharacterBox(int offset) const
+{
+    const QString whole = text();
+    if (offset < 0 || offset >= whole.size())
+        return {};
+    const QString shown = ShownText();
+    // The ellipsis stands for the characters the shown end leaves out.
+    const qsizetype hidden = whole.size() - shown.size() + 1;
+    const qsizetype at = FElided.isNull() ? offset : qMax<qsizetype>(0, offset - hidden + 1);
+    const QFontMetricsF metrics(FShownFont, this);
+    const QRect area = TextRect(Designed());
+    const qreal width = metrics.horizontalAdvance(shown);
+    qreal left = area.left();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (align & Qt::AlignRight)
+        left = area.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+        left = area.left() + (area.width() - width) / 2;
+    left += metrics.horizontalAdvance(shown.left(at));
+    const qreal top = area.top() + (area.height() - metrics.height()) / 2;
+    return QRectF(left, top, metrics.horizontalAdvance(shown.at(at)), metrics.height()).toAlignedRect();
+}
+
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    if (Designed()) {
+        QLabel::paintEvent(event);
+    } else {
+        // As QLabel draws a plain text, in the shown font.
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        painter.setFont(FShownFont);
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawItemText(&painter, TextRect(false), int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                              option.palette, isEnabled(), ShownText(), foregroundRole());
+    }
+    QPainter painter(this);
+    const qreal w = width(), h = height();
+    painter.fillRect(QRectF(0, 0, w, 1), kPanelEdge);
+    painter.fillRect(QRectF(0, h - 1, w, 1), kPanelEdge);
+    painter.fillRect(QRectF(0, 0, 1, h), kPanelEdge);
+    painter.fillRect(QRectF(w - 1, 0, 1, h), kPanelEdge);
+}
+
+} // namespace vesk

@@ -1,0 +1,69 @@
+// TScientificForm: the scientific window (the main window), a thin Qt form
+// over ScientificCalculator. Built in code from the key table; every click,
+// typed character and menu command calls the core under the run-time error
+// guard, then Refresh() mirrors the core's view state into the widgets.
+// Every control carries its designed name as objectName ("btnSqrt",
+// "pnDisplay", "cbInv", "mnQEquation", ...), which tests and the driver use.
+#pragma once
+
+#include "core/scientific/scientificcore.h"
+
+#include <QMainWindow>
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+namespace vesk {
+
+class TScientificForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TScientificForm(IDialogService &dialogs, QWidget *parent = nullptr);
+    ~TScientificForm() override;
+
+    ScientificCalculator &Core() { return FCore; }
+    const ScientificCalculator &Core() const { return FCore; }
+
+    // Copies the core's view state into the widgets.
+    void Refresh();
+
+signals:
+    // View > Standard: the application hides this window and shows the standard one.
+    void standardRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    // Runs one event's work on the core under the guard, then refreshes.
+    template <class Work>
+    void Handle(Work &&work);
+    void KeyClick(int index); // index as for ScientificCalculator::ButtonEnabled
+    void mnExitClick();
+    void mnStandardClick();
+    void mnScientificClick();
+    void mnQEquationClick();
+    void mnAboutClick();
+    void CopyDisplay(); // Ctrl+C
+    void cbInvClick();
+    void cbHypClick();
+    void rbDegreesClick();
+    void rbRadiansClick();
+    void rbGradientsClick();
+    // Typed characters of the window and of the five mode controls.
+    void FormKeyPress(const QKeyEvent *event);
+    bool IsModeControl(const QObject *object) const;
+
+    IDialogService &FDialogs;
+    ScientificCalculator FCore;
+    struct Widgets;
+    Widgets *FWidgets; // owned; the widgets themselves are owned by Qt's parent chain
+};
+
+} // namespace vesk

@@ -1,0 +1,46 @@
+// TStandardForm: the standard window, a thin Qt form over StandardCalculator.
+// Built in code from the key table; every click, typed character and menu
+// command calls the core under the run-time error guard, then Refresh()
+// mirrors the core's view state into the widgets. Every control carries its
+// designed name as objectName ("btnSqrt", "pnDisplay", "pnDisM",
+// "mnScientific", ...), which tests and the driver use.
+#pragma once
+
+#include "core/standard/standardcore.h"
+
+#include <QMainWindow>
+
+namespace vesk {
+
+class TStandardForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TStandardForm(IDialogService &dialogs, QWidget *parent = nullptr);
+    ~TStandardForm() override;
+
+    StandardCalculator &Core() { return FCore; }
+    const StandardCalculator &Core() const { return FCore; }
+
+    // Copies the core's view state into the widgets.
+    void Refresh();
+
+signals:
+    // View > Scientific: the application hides this window and shows the scientific one.
+    void scientificRequested();
+    // The window was closed by the user (FormClose): the application ends.
+    void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool event(QEvent *event) override;
+
+    IDialogService &FDialogs;
+    StandardCalculator FCore;
+    struct Widgets;
+    Widgets *FWidgets;
+};
+
+} // namespace vesk
