@@ -5,9 +5,9 @@
 // least 2 million keys a second for the mix; the narrower benchmarks show
 // where the time goes.
 #include "core/display/dialogs.h"
-#include "core/scientific/keytable.h"
+#include "core/scientific/controls.h"
 #include "core/scientific/scientificcore.h"
-#include "core/standard/keytable.h"
+#include "core/standard/controls.h"
 #include "core/standard/standardcore.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +29,6 @@ struct TEvent {
     int value;
 };
 
-enum TControl { ctInv, ctHyp, ctDegrees, ctRadians, ctGrads, ctScientific, ctQEquation };
 
 std::vector<std::string_view> Split(std::string_view script)
 {
@@ -68,29 +67,18 @@ bool TypedToken(std::string_view token, std::vector<TEvent> &events)
 
 std::vector<TEvent> SciScript(const std::vector<std::string_view> &scripts)
 {
-    static constexpr std::pair<std::string_view, TControl> kControls[] = {
-        {"Inv", ctInv}, {"Hyp", ctHyp}, {"Deg", ctDegrees}, {"Rad", ctRadians}, {"Grad", ctGrads},
-        {"View>Scientific", ctScientific}, {"View>Quadratic", ctQEquation}};
     std::vector<TEvent> events;
     for (std::string_view script : scripts)
         for (std::string_view token : Split(script)) {
             if (TypedToken(token, events))
                 continue;
-            bool found = false;
-            for (const TSciKeyInfo &info : kSciKeys)
-                if (info.token == token) {
-                    events.push_back({TEvent::Click, static_cast<int>(info.key)});
-                    found = true;
-                }
-            if (token == kSciNextKey.token || token == kSciPrevKey.token) {
-                events.push_back({TEvent::Click, static_cast<int>(token == ">>" ? TSciKey::skNext : TSciKey::skPrev)});
-                found = true;
-            }
-            for (const auto &[name, control] : kControls)
-                if (name == token) {
-                    events.push_back({TEvent::Control, control});
-                    found = true;
-                }
+            // Every control the core handles: keys, Prev and Next, the mode
+            // controls and the two view commands.
+            const TSciControl control = SciControlForToken(token);
+            const bool found = control != TSciControl::Count && control != TSciControl::mnExit
+                               && control != TSciControl::mnStandard && control != TSciControl::mnAbout;
+            if (found)
+                events.push_back({TEvent::Click, static_cast<int>(control)});
             if (!found)
                 UnknownToken(token);
         }
@@ -104,12 +92,10 @@ std::vector<TEvent> StdScript(const std::vector<std::string_view> &scripts)
         for (std::string_view token : Split(script)) {
             if (TypedToken(token, events))
                 continue;
-            bool found = false;
-            for (const TStdKeyInfo &info : kStdKeys)
-                if (info.token == token) {
-                    events.push_back({TEvent::Click, static_cast<int>(info.key)});
-                    found = true;
-                }
+            const TStdControl control = StdControlForToken(token);
+            const bool found = IsStdKey(control);
+            if (found)
+                events.push_back({TEvent::Click, static_cast<int>(control)});
             if (!found)
                 UnknownToken(token);
         }
@@ -165,21 +151,10 @@ void RunSci(ScientificCalculator &calc, const TEvent &event)
 {
     switch (event.kind) {
     case TEvent::Click:
-        calc.ClickKey(static_cast<TSciKey>(event.value));
+        calc.Click(static_cast<TSciControl>(event.value));
         break;
     case TEvent::Typed:
         calc.DispatchKeyChar(static_cast<char>(event.value));
-        break;
-    case TEvent::Control:
-        switch (event.value) {
-        case ctInv: calc.cbInvClick(); break;
-        case ctHyp: calc.cbHypClick(); break;
-        case ctDegrees: calc.rbDegreesClick(); break;
-        case ctRadians: calc.rbRadiansClick(); break;
-        case ctGrads: calc.rbGradientsClick(); break;
-        case ctScientific: calc.mnScientificClick(); break;
-        default: calc.mnQEquationClick(); break;
-        }
         break;
     }
 }

@@ -27,14 +27,6 @@ enum TExtraOp : int {
     opCount
 };
 
-TSciKey ButtonKey(int index)
-{
-    if (index == kPrevKeyIndex)
-        return TSciKey::skPrev;
-    if (index == kNextKeyIndex)
-        return TSciKey::skNext;
-    return static_cast<TSciKey>(index);
-}
 
 // The operand seen after the previous event.
 struct TOperandWatch {
@@ -88,9 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const int op = data[i] % opCount;
         if (op < kSciButtonCount) {
             // A click on a hidden or disabled button does nothing.
-            const bool hidden = (op == kPrevKeyIndex || op == kNextKeyIndex) && !calc.QuadControlsShown();
-            if (!hidden && calc.ButtonEnabled(op))
-                RunGuarded(dialogs, [&] { calc.ClickKey(ButtonKey(op)); });
+            const auto key = static_cast<TSciKey>(op);
+            const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
+            if (!hidden && calc.ButtonEnabled(key))
+                RunGuarded(dialogs, [&] { calc.ClickKey(key); });
         } else if (op == opTyped) {
             // The next byte is a typed character, any value.
             if (++i >= size)

@@ -5,7 +5,6 @@ set(VESK_CORE_SOURCES
   core/display/numbertext.cpp
   core/display/dialogs.cpp
   core/display/pastetext.cpp
-  core/scientific/keytable.cpp
   core/scientific/scientificcore.cpp
   core/scientific/engine.cpp
   core/scientific/brackets.cpp

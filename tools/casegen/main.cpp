@@ -8,8 +8,8 @@
 //
 //   casegen --seed N --count M    writes M cases; case i depends only on N and i
 //   casegen --seed N --first K --count M   the cases K .. K+M-1 of that stream
-#include "core/scientific/keytable.h"
-#include "core/standard/keytable.h"
+#include "core/scientific/controls.h"
+#include "core/standard/controls.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -77,18 +77,20 @@ private:
     void Key(std::string_view token)
     {
         if (R.Chance(15)) {
+            // The keys of the key table (not Prev and Next) by their first character.
+            const vesk::TControlInfo *row = nullptr;
             if (Sci()) {
-                for (const vesk::TSciKeyInfo &info : vesk::kSciKeys)
-                    if (info.token == token && info.typed != 0) {
-                        Type(info.typed);
-                        return;
-                    }
+                row = vesk::FindToken(vesk::kSciControls, token);
+                if (row && row - vesk::kSciControls.data() >= vesk::kSciKeyCount)
+                    row = nullptr;
             } else if (Window == TWindow::Standard) {
-                for (const vesk::TStdKeyInfo &info : vesk::kStdKeys)
-                    if (info.token == token && info.typed != 0) {
-                        Type(info.typed);
-                        return;
-                    }
+                row = vesk::FindToken(vesk::kStdControls, token);
+                if (row && row->kind != vesk::TControlKind::Key)
+                    row = nullptr;
+            }
+            if (row && !row->typed.empty()) {
+                Type(row->typed.front());
+                return;
             }
         }
         Add(token);

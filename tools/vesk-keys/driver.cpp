@@ -2,9 +2,9 @@
 
 #include "ui/app/application.h"
 #include "core/display/dialogs.h"
-#include "core/scientific/keytable.h"
+#include "core/scientific/controls.h"
 #include "ui/windows/scientificform.h"
-#include "core/standard/keytable.h"
+#include "core/standard/controls.h"
 #include "ui/windows/standardform.h"
 
 #include <QAbstractButton>
@@ -28,18 +28,24 @@ namespace {
 
 // ---- The controls the driver reads and clicks, by their designed names ----
 
-// Scientific window: the 40 keys in table order, then these.
+// A control's slot is its place in its window's control table.
+constexpr int Slot(TSciControl control) { return static_cast<int>(control); }
+constexpr int Slot(TStdControl control) { return static_cast<int>(control); }
+
+// The scientific controls the output reads.
 enum SciSlot : int {
-    sciPrev = kSciKeyCount, sciNext, sciInv, sciHyp, sciDeg, sciRad, sciGrad,
-    sciDisplay, sciMemory, sciBrackets, sciPhase, sciStep,
-    sciExit, sciStandard, sciScientific, sciQuadratic, sciAbout,
-    sciSlotCount
+    sciNext = Slot(TSciControl::btnNext),
+    sciInv = Slot(TSciControl::cbInv), sciHyp = Slot(TSciControl::cbHyp), sciDeg = Slot(TSciControl::rbDegrees),
+    sciRad = Slot(TSciControl::rbRadians), sciGrad = Slot(TSciControl::rbGradients),
+    sciDisplay = Slot(TSciControl::pnDisplay), sciMemory = Slot(TSciControl::pnDisM),
+    sciBrackets = Slot(TSciControl::pnDisBr), sciPhase = Slot(TSciControl::lbQENav),
+    sciStep = Slot(TSciControl::lbQEValue), sciQuadratic = Slot(TSciControl::mnQEquation),
 };
 
-// Standard window: the 26 keys in table order, then these.
+// The standard controls the output reads.
 enum StdSlot : int {
-    stdDisplay = kStdKeyCount, stdMemory, stdStandard, stdScientific, stdAbout,
-    stdSlotCount
+    stdDisplay = Slot(TStdControl::pnDisplay), stdMemory = Slot(TStdControl::pnDisM),
+    stdScientific = Slot(TStdControl::mnScientific),
 };
 
 constexpr int kNoSlot = -1;
@@ -75,7 +81,7 @@ struct Tables {
     WindowNames sci;
     WindowNames standard;
     std::vector<std::pair<std::string_view, TokenAction>> named; // fixed tokens
-    std::array<std::string_view, kSciKeyCount + 2> sciTokens{};  // red/disabled lists
+    std::array<std::string_view, kSciButtonCount> sciTokens{};   // red/disabled lists
     std::array<std::string_view, kStdKeyCount> stdTokens{};
 };
 
@@ -90,60 +96,28 @@ const Tables &TheTables()
             t.named.emplace_back(token, TokenAction{});
             return t.named.back().second;
         };
-        for (const TSciKeyInfo &info : kSciKeys) {
-            t.sci.Add(SciKeyIndex(info.key), info.name);
-            t.sciTokens[SciKeyIndex(info.key)] = info.token;
-            named(info.token).sciSlot = SciKeyIndex(info.key);
+        for (int slot = 0; slot < kSciControlCount; ++slot) {
+            const TControlInfo &row = kSciControls[slot];
+            t.sci.Add(slot, row.name);
+            if (slot < kSciButtonCount)
+                t.sciTokens[slot] = row.token;
+            if (!row.token.empty()) {
+                named(row.token).sciSlot = slot;
+                if (row.kind == TControlKind::MenuCommand)
+                    named(row.token).act = Act::Menu;
+            }
         }
-        t.sci.Add(sciPrev, kSciPrevKey.name);
-        t.sci.Add(sciNext, kSciNextKey.name);
-        t.sciTokens[sciPrev] = kSciPrevKey.token;
-        t.sciTokens[sciNext] = kSciNextKey.token;
-        named(kSciPrevKey.token).sciSlot = sciPrev;
-        named(kSciNextKey.token).sciSlot = sciNext;
-        t.sci.Add(sciInv, "cbInv");
-        t.sci.Add(sciHyp, "cbHyp");
-        t.sci.Add(sciDeg, "rbDegrees");
-        t.sci.Add(sciRad, "rbRadians");
-        t.sci.Add(sciGrad, "rbGradients");
-        named("Inv").sciSlot = sciInv;
-        named("Hyp").sciSlot = sciHyp;
-        named("Deg").sciSlot = sciDeg;
-        named("Rad").sciSlot = sciRad;
-        named("Grad").sciSlot = sciGrad;
-        t.sci.Add(sciDisplay, "pnDisplay");
-        t.sci.Add(sciMemory, "pnDisM");
-        t.sci.Add(sciBrackets, "pnDisBr");
-        t.sci.Add(sciPhase, "lbQENav");
-        t.sci.Add(sciStep, "lbQEValue");
-        t.sci.Add(sciExit, "mnExit");
-        t.sci.Add(sciStandard, "mnStandard");
-        t.sci.Add(sciScientific, "mnScientific");
-        t.sci.Add(sciQuadratic, "mnQEquation");
-        t.sci.Add(sciAbout, "mnAbout");
-
-        for (const TStdKeyInfo &info : kStdKeys) {
-            t.standard.Add(StdKeyIndex(info.key), info.name);
-            t.stdTokens[StdKeyIndex(info.key)] = info.token;
-            named(info.token).stdSlot = StdKeyIndex(info.key);
+        for (int slot = 0; slot < kStdControlCount; ++slot) {
+            const TControlInfo &row = kStdControls[slot];
+            t.standard.Add(slot, row.name);
+            if (slot < kStdKeyCount)
+                t.stdTokens[slot] = row.token;
+            if (!row.token.empty()) {
+                named(row.token).stdSlot = slot;
+                if (row.kind == TControlKind::MenuCommand)
+                    named(row.token).act = Act::Menu;
+            }
         }
-        t.standard.Add(stdDisplay, "pnDisplay");
-        t.standard.Add(stdMemory, "pnDisM");
-        t.standard.Add(stdStandard, "mnStandard");
-        t.standard.Add(stdScientific, "mnScientific");
-        t.standard.Add(stdAbout, "mnAbout");
-
-        auto menu = [&named](std::string_view token, int sciSlot, int stdSlot) {
-            TokenAction &action = named(token);
-            action.act = Act::Menu;
-            action.sciSlot = sciSlot;
-            action.stdSlot = stdSlot;
-        };
-        menu("View>Standard", sciStandard, stdStandard);
-        menu("View>Scientific", sciScientific, stdScientific);
-        menu("View>Quadratic", sciQuadratic, kNoSlot);
-        menu("Help>About", sciAbout, stdAbout);
-        menu("File>Exit", sciExit, kNoSlot);
         named("Close").act = Act::Close;
         TokenAction &enter = named("Enter");
         enter.act = Act::Type;
@@ -394,12 +368,9 @@ void AppendScientific(std::string &out, const Controls &sci)
     for (int slot = 0; slot <= sciNext; ++slot)
         if (Disabled(sci, slot))
             disabled.push_back(tables.sciTokens[slot]);
-    static constexpr std::array<std::pair<int, std::string_view>, 5> kModeControls = {{
-        {sciInv, "Inv"}, {sciHyp, "Hyp"}, {sciDeg, "Deg"}, {sciRad, "Rad"}, {sciGrad, "Grad"},
-    }};
-    for (const auto &[slot, token] : kModeControls)
+    for (const int slot : {sciInv, sciHyp, sciDeg, sciRad, sciGrad})
         if (Disabled(sci, slot))
-            disabled.push_back(token);
+            disabled.push_back(kSciControls[slot].token);
     AppendMember(out, "disabled");
     AppendTokenList(out, disabled);
     out += '}';

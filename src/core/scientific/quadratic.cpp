@@ -67,7 +67,7 @@ void ScientificCalculator::mnQEquationClick()
     FQuadControlsShown = true;
     FPhaseText = kInputValue;
     FStepText = "A:";
-    FButtonEnabled[kPrevKeyIndex] = false;
+    FButtonEnabled[SciKeyIndex(skPrev)] = false;
     SetEntryKeysEnabled(true);
     for (TSciKey key : kScientificOnlyKeys)
         FButtonEnabled[SciKeyIndex(key)] = false;
@@ -208,7 +208,7 @@ void ScientificCalculator::QuadraticClear()
     FDisplayText.clear();
     FHasComma = false;
     SetEntryKeysEnabled(true);
-    FButtonEnabled[kPrevKeyIndex] = false;
+    FButtonEnabled[SciKeyIndex(skPrev)] = false;
     FHighlightKey = skClear;
     RefreshKeyHighlight();
 }
@@ -256,7 +256,7 @@ void ScientificCalculator::SolveQuadratic()
     FStepText = "X1:";
     FPhaseText = kResult;
     FDisplayText = NumberToDisplayText(FQEX1);
-    FButtonEnabled[kPrevKeyIndex] = true;
+    FButtonEnabled[SciKeyIndex(skPrev)] = true;
 }
 
 } // namespace vesk

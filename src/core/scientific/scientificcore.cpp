@@ -211,10 +211,8 @@ bool ScientificCalculator::TextHasComma(const std::string &text)
 
 void ScientificCalculator::RefreshKeyHighlight()
 {
-    for (int i = 0; i < kSciKeyCount; ++i)
+    for (int i = 0; i < kSciButtonCount; ++i)
         FButtonRed[i] = SciKeyIndex(FHighlightKey) == i;
-    FButtonRed[kPrevKeyIndex] = FHighlightKey == skPrev;
-    FButtonRed[kNextKeyIndex] = FHighlightKey == skNext;
 }
 
 void ScientificCalculator::SetInv(bool checked)
@@ -427,25 +425,29 @@ void ScientificCalculator::ClickKey(TSciKey key)
     }
 }
 
-// Every typed character runs its key whatever the key's enabled state; the
-// mode controls and Next and Prev have letters of their own.
-void ScientificCalculator::DispatchKeyChar(char key)
+void ScientificCalculator::Click(TSciControl control)
 {
-    const TSciKey sciKey = SciKeyForChar(key);
-    if (sciKey != skNone) {
-        ClickKey(sciKey);
+    if (IsSciButton(control)) {
+        ClickKey(SciKeyOf(control));
         return;
     }
-    switch (key) {
-    case 'd': rbDegreesClick(); break;
-    case 'r': rbRadiansClick(); break;
-    case 'g': rbGradientsClick(); break;
-    case 'i': cbInvClick(); break;
-    case 'h': cbHypClick(); break;
-    case 'm': btnNextClick(); break;
-    case 'n': btnPrevClick(); break;
-    default: break;
+    switch (control) {
+    case TSciControl::cbInv: cbInvClick(); break;
+    case TSciControl::cbHyp: cbHypClick(); break;
+    case TSciControl::rbDegrees: rbDegreesClick(); break;
+    case TSciControl::rbRadians: rbRadiansClick(); break;
+    case TSciControl::rbGradients: rbGradientsClick(); break;
+    case TSciControl::mnScientific: mnScientificClick(); break;
+    case TSciControl::mnQEquation: mnQEquationClick(); break;
+    default: break; // the panels and labels, and the window's own menu commands
     }
+}
+
+// Every typed character runs its control whatever the control's enabled
+// state: the keys, Next and Prev and the mode controls have characters.
+void ScientificCalculator::DispatchKeyChar(char key)
+{
+    Click(SciControlForChar(key));
 }
 
 } // namespace vesk

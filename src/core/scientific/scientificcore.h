@@ -16,7 +16,7 @@
 
 #include "core/display/dialogs.h"
 #include "core/display/extended.h"
-#include "core/scientific/keytable.h"
+#include "core/scientific/controls.h"
 
 #include <array>
 #include <cstdint>
@@ -44,11 +44,6 @@ struct TBracketFrame {
     TSciKey AddOp = TSciKey::skNone;
     std::unique_ptr<TBracketFrame> Next; // the next older frame
 };
-
-// Indices of the caption colours beyond the 40 keys of the table.
-inline constexpr int kPrevKeyIndex = 40;
-inline constexpr int kNextKeyIndex = 41;
-inline constexpr int kSciButtonCount = 42;
 
 class ScientificCalculator {
 public:
@@ -112,6 +107,11 @@ public:
     void mnScientificClick();
     void mnQEquationClick();
 
+    // ---- One entry for every control the core handles: the keys, Prev and
+    // Next, the mode controls and the two view commands. The panels, labels
+    // and the window's other menu commands do nothing here.
+    void Click(TSciControl control);
+
     // ---- Keyboard map: one typed character
     void DispatchKeyChar(char key);
 
@@ -132,15 +132,12 @@ public:
     const std::string &StepText() const { return FStepText; }   // lbQEValue
     const std::string &PhaseText() const { return FPhaseText; } // lbQENav
     bool QuadControlsShown() const { return FQuadControlsShown; } // lbQENav, lbQEValue, btnPrev, btnNext
-    // Enabled state of a button: index 0..39 by TSciKey, kPrevKeyIndex, kNextKeyIndex.
-    bool ButtonEnabled(int index) const { return FButtonEnabled[index]; }
-    // Caption drawn red: index as for ButtonEnabled.
-    bool ButtonRed(int index) const { return FButtonRed[index]; }
+    // Enabled state of a key button: the 40 keys of the table, skPrev, skNext.
+    bool ButtonEnabled(TSciKey key) const { return FButtonEnabled[SciKeyIndex(key)]; }
+    // Caption drawn red, for the same buttons.
+    bool ButtonRed(TSciKey key) const { return FButtonRed[SciKeyIndex(key)]; }
     bool BracketPanelEnabled() const { return FBracketPanelEnabled; }
     bool ModeControlsEnabled() const { return FModeControlsEnabled; } // rb*, cbInv, cbHyp
-    // Caption colours of the mode controls: blue while selected or checked.
-    bool InvBlue() const { return FInvChecked; }
-    bool HypBlue() const { return FHypChecked; }
 
     // ---- Read-only access to the calculation state, for tests and checks --
     Extended Operand() const { return FOperand; }

@@ -70,7 +70,7 @@ StandardCalculator::StandardCalculator(IDialogService &dialogs) : FDialogs(dialo
 
 void StandardCalculator::InitKeyTableAndState()
 {
-    // The key table itself is kStdKeys (keytable.h); the form builds its
+    // The key table itself is kStdControls (controls.h); the form builds its
     // buttons from it in TStdKey order.
     FOperand = 0;
     FOperandText.clear();

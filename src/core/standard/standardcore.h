@@ -9,7 +9,7 @@
 
 #include "core/display/dialogs.h"
 #include "core/display/extended.h"
-#include "core/standard/keytable.h"
+#include "core/standard/controls.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 // What the calculator windows tell assistive technology (screen readers):
-// the spoken name of every key, and an accessible interface for the three
+// an accessible interface for the three
 // panels (display, memory and bracket indicator) that exposes what they show
 // as their value and as read-only text, so each result can be read out: the
 // display's whole text (also when a long one shows only its end), the
-// indicators' meaning.
+// indicators' meaning. The keys' spoken names are in the control tables.
 // Shared by the scientific and the standard window; header only.
 #pragma once
 
@@ -13,62 +13,8 @@
 #include <QAccessibleWidget>
 #include <QString>
 
-#include <string_view>
 
 namespace vesk {
-
-// The key's name as a screen reader speaks it; captions such as "X", "x^y" or
-// the square-root picture say little when read out. Keys are named by their
-// control name; both windows' names are here (btnAdd and btnPlus alike).
-inline QString SpokenKeyName(std::string_view controlName)
-{
-    struct Row {
-        std::string_view name, spoken;
-    };
-    static constexpr Row rows[] = {
-        {"btnBackSpace", "BackSpace"},
-        {"btnClear", "Clear"},
-        {"btnSqrt", "Square root"},
-        {"btnPercent", "Percent"},
-        {"btn1DivX", "Reciprocal"},
-        {"btnChgSign", "Change sign"},
-        {"btnComa", "Decimal comma"},
-        {"btnAdd", "Plus"},
-        {"btnPlus", "Plus"},
-        {"btnSubtract", "Minus"},
-        {"btnMinus", "Minus"},
-        {"btnMultiply", "Multiply"},
-        {"btnDivide", "Divide"},
-        {"btnEqual", "Equals"},
-        {"btnMC", "Memory clear"},
-        {"btnMR", "Memory recall"},
-        {"btnMS", "Memory store"},
-        {"btnMPlus", "Memory add"},
-        {"btnE", "e"},
-        {"btnEX", "e to the x"},
-        {"btnSin", "Sine"},
-        {"btnCos", "Cosine"},
-        {"btnTan", "Tangent"},
-        {"btnPi", "Pi"},
-        {"btnLBracket", "Left bracket"},
-        {"btnRBracket", "Right bracket"},
-        {"btnXY", "x to the y"},
-        {"btnX3", "x cubed"},
-        {"btnX2", "x squared"},
-        {"btnLn", "Natural logarithm"},
-        {"btnLg", "Common logarithm"},
-        {"btnNFact", "Factorial"},
-        {"btnPrev", "Previous"},
-        {"btnNext", "Next"},
-    };
-    for (const Row &row : rows)
-        if (row.name == controlName)
-            return QString::fromLatin1(row.spoken.data(), qsizetype(row.spoken.size()));
-    // The digit keys "btn0" ... "btn9" are spoken as their digit.
-    if (controlName.size() == 4 && controlName.substr(0, 3) == "btn" && controlName[3] >= '0' && controlName[3] <= '9')
-        return QString(QChar::fromLatin1(controlName[3]));
-    return {};
-}
 
 // The display's text as read out: the whole text, "empty" when it shows none.
 inline QString SpokenDisplayText(const QString &shown)
@@ -92,7 +38,7 @@ inline QString SpokenBracketText(const QString &shown)
     return count == QLatin1String("1") ? QStringLiteral("1 bracket open") : count + QStringLiteral(" brackets open");
 }
 
-// A panel (a TPanel named pnDisplay, pnDisM or pnDisBr): a static text whose
+// A panel (the display or an indicator): a static text whose
 // name is the panel's accessible name ("Display") and whose value and text
 // are what it holds, as read out.
 class TPanelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -169,23 +115,18 @@ private:
     QString Spoken() const
     {
         const QString shown = Panel()->text();
-        const QString name = Panel()->objectName();
-        if (name == QLatin1String("pnDisM"))
-            return SpokenMemoryText(shown);
-        if (name == QLatin1String("pnDisBr"))
-            return SpokenBracketText(shown);
+        switch (Panel()->Meaning()) {
+        case TPanel::TMeaning::Memory: return SpokenMemoryText(shown);
+        case TPanel::TMeaning::Brackets: return SpokenBracketText(shown);
+        case TPanel::TMeaning::Display: break;
+        }
         return SpokenDisplayText(shown);
     }
 };
 
-inline bool IsPanelName(const QString &name)
-{
-    return name == QLatin1String("pnDisplay") || name == QLatin1String("pnDisM") || name == QLatin1String("pnDisBr");
-}
-
 inline QAccessibleInterface *PanelAccessibleFactory(const QString &, QObject *object)
 {
-    if (object && object->isWidgetType() && IsPanelName(object->objectName()))
+    if (object && object->isWidgetType())
         if (auto *panel = dynamic_cast<TPanel *>(object))
             return new TPanelAccessible(panel);
     return nullptr;

@@ -1,5 +1,7 @@
 #include "ui/parts/formparts.h"
 
+#include "ui/parts/accessibility.h"
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QColor>
@@ -11,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -166,6 +169,79 @@ std::string TypedCharacters(const QKeyEvent &event)
     return typed;
 }
 
+bool ClaimShortcutOverride(QEvent *event, const TKeyboardRules &rules)
+{
+    if (event->type() != QEvent::ShortcutOverride || !rules.shiftLettersType)
+        return false;
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::ShiftModifier || keyEvent->key() < Qt::Key_A || keyEvent->key() > Qt::Key_Z)
+        return false;
+    event->accept();
+    return true;
+}
+
+QWidget *CreateClientArea(QWidget *form, int width, int height, const QString &accessibleName)
+{
+    auto *client = new QWidget(form);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setAccessibleName(accessibleName);
+    client->setFixedSize(width, height);
+    return client;
+}
+
+QString ControlName(const TControlInfo &row)
+{
+    return FromStd(row.name);
+}
+
+namespace {
+
+QString SpokenName(const TControlInfo &row)
+{
+    return FromStd(row.spoken.empty() ? row.caption : row.spoken);
+}
+
+} // namespace
+
+QPushButton *CreateKeyButton(QWidget *client, const TControlInfo &row)
+{
+    QPushButton *key = row.caption.empty() ? new TRadicalButton(client) : new QPushButton(FromStd(row.caption), client);
+    key->setObjectName(ControlName(row));
+    key->setGeometry(row.left, row.top, row.width, row.height);
+    key->setToolTip(FromStd(row.hint));
+    Describe(key, SpokenName(row));
+    key->setFocusPolicy(Qt::NoFocus);
+    key->setAutoDefault(false);
+    return key;
+}
+
+QAction *AddMenuCommand(QMenuBar *bar, std::span<const TMenuInfo> menus, const TControlInfo &row)
+{
+    QMenu *menu = bar->findChild<QMenu *>(FromStd(row.menu), Qt::FindDirectChildrenOnly);
+    if (!menu) {
+        for (const TMenuInfo &info : menus)
+            if (info.name == row.menu) {
+                menu = bar->addMenu(FromStd(info.caption));
+                menu->setObjectName(FromStd(info.name));
+                menu->setAccessibleName(FromStd(info.caption).remove(QLatin1Char('&')));
+            }
+    }
+    QAction *action = menu->addAction(FromStd(row.caption));
+    action->setObjectName(ControlName(row));
+    action->setShortcut(QKeySequence::fromString(FromStd(row.shortcut), QKeySequence::PortableText));
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+void AddCopyShortcut(QWidget *form, const QLabel *display)
+{
+    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), form);
+    copy->setObjectName(QStringLiteral("scCopy"));
+    copy->setContext(Qt::WindowShortcut);
+    QObject::connect(copy, &QShortcut::activated, form, [display] { CopyDisplayText(display->text()); });
+}
+
 void Describe(QWidget *control, const QString &name)
 {
     control->setAccessibleName(name);
@@ -210,9 +286,22 @@ void TRadicalButton::paintEvent(QPaintEvent *event)
     painter.drawPath(radical);
 }
 
-TPanel::TPanel(QWidget *parent)
-    : QLabel(parent)
+TPanel::TPanel(QWidget *client, const TControlInfo &row, TMeaning meaning)
+    : TPanel(client, meaning)
 {
+    setObjectName(ControlName(row));
+    setGeometry(row.left, row.top, row.width, row.height);
+    setToolTip(FromStd(row.hint));
+    Describe(this, SpokenName(row));
+}
+
+TPanel::TPanel(QWidget *parent, TMeaning meaning)
+    : QLabel(parent)
+    , FMeaning(meaning)
+{
+    // Before anything asks for the panel's accessible interface: Qt keeps
+    // the first one it builds.
+    InstallPanelAccessibility();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setContentsMargins(1, 1, 1, 1);

@@ -7,6 +7,9 @@
 // Qt only, no calculator state.
 #pragma once
 
+#include "core/display/controlinfo.h"
+#include "core/display/dialogs.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
@@ -15,11 +18,16 @@
 #include <QShortcut>
 #include <QString>
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
+class QAction;
+class QEvent;
 class QFont;
 class QKeyEvent;
+class QMenuBar;
 
 namespace vesk {
 
@@ -68,6 +76,70 @@ QPalette CaptionPalette(QPalette::ColorRole role, const QColor &colour, bool eve
 // with the character it types.
 std::string TypedCharacters(const QKeyEvent &event);
 
+// How a window's keyboard shares keys between its menu shortcuts and its
+// keyboard map. The shortcuts and the menus' access keys act first; what a
+// key press then types (TypedCharacters) goes to the map one character at a
+// time.
+struct TKeyboardRules {
+    // A letter with Shift (and no Ctrl or Alt) is a character for the map,
+    // never a plain-letter menu shortcut, whatever the platform's keymap
+    // offers the shortcut map.
+    bool shiftLettersType = false;
+};
+
+// The keyboard routine of both windows, for their event(): claims a
+// ShortcutOverride that the rules give to the keyboard map. True when the
+// event is taken.
+bool ClaimShortcutOverride(QEvent *event, const TKeyboardRules &rules);
+
+// The keyboard routine of both windows, for their key presses: hands each
+// typed character to type(char). False when the press types nothing (a
+// chord, a key without a character), so the caller lets it travel on.
+template <class Type>
+bool TypeKeyPress(const QKeyEvent &event, Type type)
+{
+    const std::string typed = TypedCharacters(event);
+    for (const char c : typed)
+        type(c);
+    return !typed.empty();
+}
+
+// Runs one event's work under the run-time error guard, then refreshes the
+// form: every click, typed character, menu command and paste of both windows.
+template <class Form, class Work>
+void RunThenRefresh(IDialogService &dialogs, Form &form, Work &&work)
+{
+    RunGuarded(dialogs, std::forward<Work>(work));
+    form.Refresh();
+}
+
+// The window's client area: the fixed-size widget that holds every control,
+// named for screen readers ("Scientific calculator").
+QWidget *CreateClientArea(QWidget *form, int width, int height, const QString &accessibleName);
+
+// A control-table row as a Qt string.
+QString ControlName(const TControlInfo &row);
+
+// A key button from its control-table row: a push button at the row's place
+// with its caption (the square-root key, which has none, draws its sign), hint
+// and spoken name; it never takes the focus, and click runs when it is clicked.
+QPushButton *CreateKeyButton(QWidget *client, const TControlInfo &row);
+template <class Click>
+QPushButton *CreateKeyButton(QWidget *client, const TControlInfo &row, QObject *context, Click click)
+{
+    QPushButton *key = CreateKeyButton(client, row);
+    QObject::connect(key, &QPushButton::clicked, context, click);
+    return key;
+}
+
+// A menu command from its control-table row, in its menu of menus, which is
+// added to the bar the first time one of its commands needs it.
+QAction *AddMenuCommand(QMenuBar *bar, std::span<const TMenuInfo> menus, const TControlInfo &row);
+
+// Ctrl+C copies what display holds (CopyDisplayText). C alone stays the
+// View > Scientific shortcut and Shift+C types "C".
+void AddCopyShortcut(QWidget *form, const QLabel *display);
+
 // Ctrl+C: the whole display text (also when a long one shows only its end)
 // goes to the clipboard, marked as this calculator's own copy; an empty
 // display copies nothing.
@@ -110,7 +182,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// pnDisplay, pnDisM, pnDisBr: plain text inside a single-line border around a
+// The display, the memory indicator and the bracket indicator: plain text inside a single-line border around a
 // raised bevel. The border is filled as four one-pixel bands rather than
 // stroked, so no edge falls outside the widget at a fractional scale factor
 // (1.5 places widgets on half device pixels).
@@ -125,7 +197,15 @@ protected:
 // while painting.
 class TPanel final : public QLabel {
 public:
-    explicit TPanel(QWidget *parent);
+    // What the text means to a listener: the display's number, or what the
+    // memory or bracket indicator's caption stands for.
+    enum class TMeaning : unsigned char { Display, Memory, Brackets };
+
+    TPanel(QWidget *parent, TMeaning meaning);
+    // A panel from its control-table row: place, hint and spoken name.
+    TPanel(QWidget *client, const TControlInfo &row, TMeaning meaning);
+
+    TMeaning Meaning() const { return FMeaning; }
 
     // Shows text, fits it and, only while a screen reader listens, tells it
     // the text changed (costs nothing otherwise). Use this, not setText.
@@ -150,6 +230,7 @@ private:
     bool Designed() const; // the whole text in the panel's own font
     void Fit();
 
+    TMeaning FMeaning;
     QFont FShownFont;
     QString FElided; // null while the whole text is shown
     QString FHint;   // the panel's own tool tip, kept while the text is elided

@@ -1,5 +1,5 @@
 // What the calculator windows do for a screen reader beyond naming their
-// controls (app/accessibility.h): they announce each result as it appears,
+// controls (accessibility.h): they announce each result as it appears,
 // gather controls that are not children of their frame into one named group,
 // and give a widget a truer role than its class suggests. Used by the two
 // calculator windows, the About dialog and the message boxes; Qt only.

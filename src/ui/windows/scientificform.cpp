@@ -1,14 +1,11 @@
 #include "ui/windows/scientificform.h"
 
-#include "ui/parts/accessibility.h"
+#include "core/scientific/controls.h"
 #include "ui/parts/formparts.h"
 #include "ui/parts/screenreader.h"
-#include "core/scientific/keytable.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,10 +15,11 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -90,10 +88,10 @@ struct TMirror {
 // without becoming the highlighted key.
 char LastKeyTyped(const ScientificCalculator &core)
 {
-    if (core.ButtonRed(SciKeyIndex(TSciKey::skRBracket)))
+    if (core.ButtonRed(TSciKey::skRBracket))
         return 0;
     const int index = SciKeyIndex(core.HighlightKey());
-    return index < kSciKeyCount ? kSciKeys[index].typed : 0;
+    return index < kSciKeyCount ? kSciControls[index].typed.front() : 0;
 }
 
 TShownTexts ShownTexts(const TMirror &m)
@@ -107,11 +105,24 @@ TShownTexts ShownTexts(const ScientificCalculator &core)
             core.BracketText()};
 }
 
+// The mode controls in reading (and Tab) order.
+constexpr std::array<TSciControl, 5> kModeControls = {TSciControl::cbInv, TSciControl::cbHyp, TSciControl::rbDegrees,
+                                                      TSciControl::rbRadians, TSciControl::rbGradients};
+
+constexpr int SciControlIndex(TSciControl control) { return static_cast<int>(control); }
+constexpr int ModeIndex(TSciControl control) { return SciControlIndex(control) - SciControlIndex(TSciControl::cbInv); }
+
+// The menu shortcuts act first; Shift with a letter reaches them as the
+// platform's keymap has it.
+constexpr TKeyboardRules kKeyboardRules{.shiftLettersType = false};
+
 } // namespace
 
 struct TScientificForm::Widgets {
     QWidget *client = nullptr;
-    std::array<QPushButton *, kSciButtonCount> keys{}; // by TSciKey, then btnPrev, btnNext
+    std::array<QPushButton *, kSciButtonCount> keys{}; // by TSciKey: the 40 keys, btnPrev, btnNext
+    std::array<QAbstractButton *, kModeControls.size()> modes{};
+    std::array<QAction *, kSciControlCount - SciControlIndex(TSciControl::mnExit)> commands{};
     TPanel *pnDisplay = nullptr;
     TPanel *pnDisM = nullptr;
     TPanel *pnDisBr = nullptr;
@@ -124,11 +135,8 @@ struct TScientificForm::Widgets {
     QRadioButton *rbDegrees = nullptr;
     QRadioButton *rbRadians = nullptr;
     QRadioButton *rbGradients = nullptr;
-    QAction *mnExit = nullptr;
-    QAction *mnStandard = nullptr;
     QAction *mnScientific = nullptr;
     QAction *mnQEquation = nullptr;
-    QAction *mnAbout = nullptr;
     QPalette keyBlack, keyRed;   // ButtonText
     QPalette modeBlack, modeBlue; // WindowText
     TMirror mirror;
@@ -141,7 +149,7 @@ TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
                               | Qt::MSWindowsFixedSizeDialogHint)
     , FDialogs(dialogs)
     , FCore(dialogs)
-    , FWidgets(new Widgets)
+    , FWidgets(std::make_unique<Widgets>())
 {
     setObjectName(QStringLiteral("ScientificForm"));
     setWindowTitle(QStringLiteral("VESK Scientific Calculator 2"));
@@ -151,12 +159,7 @@ TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
     UseDesignedPalette(this);
-    // Ctrl+C copies the display; C alone stays View > Scientific and Shift+C
-    // stays MS.
-    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
-    copy->setObjectName(QStringLiteral("scCopy"));
-    copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, &TScientificForm::CopyDisplay);
+    AddCopyShortcut(this, FWidgets->pnDisplay);
     // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
     AddPasteShortcut(this, [this] {
         Handle([&] {
@@ -167,34 +170,22 @@ TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     Refresh();
 }
 
-TScientificForm::~TScientificForm()
-{
-    delete FWidgets;
-}
+TScientificForm::~TScientificForm() = default;
 
 void TScientificForm::CreateControls()
 {
     Widgets &w = *FWidgets;
     w.announcer.emplace(this);
-    w.client = new QWidget(this);
-    w.client->setObjectName(QStringLiteral("ClientArea"));
-    w.client->setAccessibleName(QStringLiteral("Scientific calculator"));
-    w.client->setFixedSize(kClientWidth, kClientHeight);
+    w.client = CreateClientArea(this, kClientWidth, kClientHeight, QStringLiteral("Scientific calculator"));
     // The window font: every control that does not set its own uses it. The
     // menu bar keeps the system's menu font.
     w.client->setFont(ArialBold(17));
     setCentralWidget(w.client);
     QWidget *client = w.client;
-
-    auto named = [](QWidget *widget, const char *name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
+    auto row = [](TSciControl control) -> const TControlInfo & { return SciControl(control); };
 
     // Panels and labels.
-    w.pnDisplay = new TPanel(client);
-    named(w.pnDisplay, "pnDisplay");
-    w.pnDisplay->setGeometry(184, 8, 289, 33);
+    w.pnDisplay = new TPanel(client, row(TSciControl::pnDisplay), TPanel::TMeaning::Display);
     w.pnDisplay->setFont(ArialBold(20));
     w.pnDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.pnDisplay->setIndent(4);
@@ -202,74 +193,62 @@ void TScientificForm::CreateControls()
     w.pnDisplay->setBackgroundRole(QPalette::Base);
     w.pnDisplay->setForegroundRole(QPalette::Text);
     w.pnDisplay->setAutoFillBackground(true);
-    w.pnDisplay->setToolTip(
-        QStringLiteral("Displays each number as you enter it and also the result of your calculation. "));
 
-    w.lbQENav = new QLabel(QStringLiteral("Input Value"), client);
-    named(w.lbQENav, "lbQENav");
-    w.lbQENav->setGeometry(24, 16, 88, 19);
-    w.lbQENav->setTextFormat(Qt::PlainText);
-    w.lbQENav->hide();
-
-    w.lbQEValue = new QLabel(QStringLiteral("A:"), client);
-    named(w.lbQEValue, "lbQEValue");
-    w.lbQEValue->setGeometry(145, 16, 22, 24);
+    auto label = [&](TSciControl control) {
+        const TControlInfo &info = row(control);
+        auto *widget = new QLabel(FromStd(info.caption), client);
+        widget->setObjectName(ControlName(info));
+        widget->setGeometry(info.left, info.top, info.width, info.height);
+        widget->setTextFormat(Qt::PlainText);
+        widget->hide();
+        return widget;
+    };
+    w.lbQENav = label(TSciControl::lbQENav);
+    w.lbQEValue = label(TSciControl::lbQEValue);
     w.lbQEValue->setFont(ArialBold(21));
-    w.lbQEValue->setTextFormat(Qt::PlainText);
     w.lbQEValue->setPalette(CaptionPalette(QPalette::WindowText, kBlack, true));
-    w.lbQEValue->hide();
 
     // Inv and Hyp in their frame.
     w.gbIH = new QGroupBox(client);
-    named(w.gbIH, "gbIH");
+    w.gbIH->setObjectName(QStringLiteral("gbIH"));
     w.gbIH->setAccessibleName(QStringLiteral("Inverse and hyperbolic"));
     w.gbIH->setGeometry(8, 40, 113, 41);
-    w.cbInv = new QCheckBox(QStringLiteral("Inv"), w.gbIH);
-    named(w.cbInv, "cbInv");
-    w.cbInv->setGeometry(8, 16, 41, 20);
-    w.cbInv->setToolTip(
-        QStringLiteral("Sets the inverse function for sin, cos, tan, x^y, x^3, x^2, ln, lg. (Keyboard = i)"));
-    w.cbHyp = new QCheckBox(QStringLiteral("Hyp"), w.gbIH);
-    named(w.cbHyp, "cbHyp");
-    w.cbHyp->setGeometry(56, 16, 49, 20);
-    w.cbHyp->setToolTip(QStringLiteral("Sets the hyperbolic function for sin, cos, tan. (Keyboard = h)"));
-
     // The angle-mode frame; the radio buttons lie over it as children of the
     // window, created after it so they are drawn on top.
     w.rgDRG = new QGroupBox(client);
-    named(w.rgDRG, "rgDRG");
+    w.rgDRG->setObjectName(QStringLiteral("rgDRG"));
     w.rgDRG->setGeometry(288, 40, 185, 41);
-    struct RadioRow {
-        QRadioButton *Widgets::*field;
-        const char *name, *caption;
-        int left, width;
-        const char *hint;
-    };
-    static constexpr RadioRow radios[] = {
-        {&Widgets::rbDegrees, "rbDegrees", "Deg", 296, 49, "Sets degrees mode. (Keyboard = d)"},
-        {&Widgets::rbRadians, "rbRadians", "Rad", 352, 49, "Sets radians mode. (Keyboard = r)"},
-        {&Widgets::rbGradients, "rbGradients", "Grad", 408, 57, "Sets gradients mode. (Keyboard = g)"},
-    };
-    for (const RadioRow &row : radios) {
-        auto *radio = new QRadioButton(QString::fromLatin1(row.caption), client);
-        named(radio, row.name);
-        radio->setGeometry(row.left, 56, row.width, 20);
-        radio->setToolTip(QString::fromLatin1(row.hint));
-        w.*row.field = radio;
+
+    // The mode controls, in reading order: the window's only focusable
+    // controls, so Tab moves among them in that order.
+    for (const TSciControl control : kModeControls) {
+        const TControlInfo &info = row(control);
+        QAbstractButton *button = nullptr;
+        QRect place(info.left, info.top, info.width, info.height);
+        if (info.kind == TControlKind::CheckBox) {
+            button = new QCheckBox(FromStd(info.caption), w.gbIH);
+            place.translate(-w.gbIH->pos());
+        } else {
+            button = new QRadioButton(FromStd(info.caption), client);
+        }
+        button->setObjectName(ControlName(info));
+        button->setGeometry(place);
+        button->setToolTip(FromStd(info.hint));
+        button->setStyle(ModeControlStyle());
+        button->installEventFilter(this);
+        Describe(button, button->text());
+        connect(button, &QAbstractButton::clicked, this, [this, control] { Click(control); });
+        w.modes[ModeIndex(control)] = button;
     }
+    for (std::size_t i = 0; i + 1 < w.modes.size(); ++i)
+        QWidget::setTabOrder(w.modes[i], w.modes[i + 1]);
+    w.cbInv = static_cast<QCheckBox *>(w.modes[ModeIndex(TSciControl::cbInv)]);
+    w.cbHyp = static_cast<QCheckBox *>(w.modes[ModeIndex(TSciControl::cbHyp)]);
+    w.rbDegrees = static_cast<QRadioButton *>(w.modes[ModeIndex(TSciControl::rbDegrees)]);
+    w.rbRadians = static_cast<QRadioButton *>(w.modes[ModeIndex(TSciControl::rbRadians)]);
+    w.rbGradients = static_cast<QRadioButton *>(w.modes[ModeIndex(TSciControl::rbGradients)]);
     w.rbDegrees->setChecked(true);
     GroupForScreenReaders(w.rgDRG, QStringLiteral("Angle unit"), {w.rbDegrees, w.rbRadians, w.rbGradients});
-
-    QAbstractButton *const modeControls[] = {w.cbInv, w.cbHyp, w.rbDegrees, w.rbRadians, w.rbGradients};
-    for (QAbstractButton *control : modeControls) {
-        control->setStyle(ModeControlStyle());
-        control->installEventFilter(this);
-        Describe(control, control->text());
-    }
-    // The mode controls are the window's only focusable controls: Tab moves
-    // among them in reading order.
-    for (int i = 0; i + 1 < 5; ++i)
-        QWidget::setTabOrder(modeControls[i], modeControls[i + 1]);
     // Black is the window's own caption colour: a control in black keeps no
     // palette of its own (an empty one), so all share the window's palette
     // and, with it, the style's cached pictures of their bevels.
@@ -277,50 +256,22 @@ void TScientificForm::CreateControls()
     w.modeBlue = CaptionPalette(QPalette::WindowText, kBlue);
 
     // Indicators.
-    w.pnDisBr = new TPanel(client);
-    named(w.pnDisBr, "pnDisBr");
-    w.pnDisBr->setGeometry(104, 88, 41, 33);
-    w.pnDisBr->setToolTip(QStringLiteral("Shows the number of left brackets."));
-    w.pnDisM = new TPanel(client);
-    named(w.pnDisM, "pnDisM");
-    w.pnDisM->setGeometry(168, 88, 49, 33);
-    w.pnDisM->setToolTip(QStringLiteral("Displays an M whenever a number is stored in memory. "));
+    w.pnDisBr = new TPanel(client, row(TSciControl::pnDisBr), TPanel::TMeaning::Brackets);
+    w.pnDisM = new TPanel(client, row(TSciControl::pnDisM), TPanel::TMeaning::Memory);
     for (TPanel *panel : {w.pnDisBr, w.pnDisM}) {
         panel->setAlignment(Qt::AlignCenter);
         panel->setPalette(CaptionPalette(QPalette::WindowText, kAqua));
     }
-    InstallPanelAccessibility();
-    Describe(w.pnDisplay, QStringLiteral("Display"));
-    Describe(w.pnDisM, QStringLiteral("Memory indicator"));
-    Describe(w.pnDisBr, QStringLiteral("Bracket indicator"));
 
     // The keys: the 40 of the table, then btnPrev and btnNext.
-    auto makeKey = [&](const TSciKeyInfo &info, int index) {
-        QPushButton *key = info.key == TSciKey::skSqrt ? new TRadicalButton(client)
-                                                      : new QPushButton(FromStd(info.caption), client);
-        key->setObjectName(FromStd(info.name));
-        key->setGeometry(info.left, info.top, info.width, info.height);
-        key->setToolTip(FromStd(info.hint));
-        Describe(key, SpokenKeyName(info.name));
-        key->setFocusPolicy(Qt::NoFocus);
-        key->setAutoDefault(false);
-        connect(key, &QPushButton::clicked, this, [this, index] { KeyClick(index); });
-        w.keys[index] = key;
-    };
-    for (int i = 0; i < kSciKeyCount; ++i)
-        makeKey(kSciKeys[i], i);
-    makeKey(kSciPrevKey, kPrevKeyIndex);
-    makeKey(kSciNextKey, kNextKeyIndex);
-    w.keys[kPrevKeyIndex]->hide();
-    w.keys[kNextKeyIndex]->hide();
+    for (int i = 0; i < kSciButtonCount; ++i) {
+        const auto control = static_cast<TSciControl>(i);
+        w.keys[i] = CreateKeyButton(client, kSciControls[i], this, [this, control] { Click(control); });
+    }
+    w.keys[SciKeyIndex(TSciKey::skPrev)]->hide();
+    w.keys[SciKeyIndex(TSciKey::skNext)]->hide();
     w.keyBlack = QPalette(); // black: the window's caption colour, as for the mode controls
     w.keyRed = CaptionPalette(QPalette::ButtonText, kRed, true);
-
-    connect(w.cbInv, &QCheckBox::clicked, this, &TScientificForm::cbInvClick);
-    connect(w.cbHyp, &QCheckBox::clicked, this, &TScientificForm::cbHypClick);
-    connect(w.rbDegrees, &QRadioButton::clicked, this, &TScientificForm::rbDegreesClick);
-    connect(w.rbRadians, &QRadioButton::clicked, this, &TScientificForm::rbRadiansClick);
-    connect(w.rbGradients, &QRadioButton::clicked, this, &TScientificForm::rbGradientsClick);
 }
 
 void TScientificForm::CreateMenu()
@@ -328,35 +279,15 @@ void TScientificForm::CreateMenu()
     Widgets &w = *FWidgets;
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
-
     bar->setAccessibleName(QStringLiteral("Main menu"));
-    auto addMenu = [&](const char *name, const QString &caption) {
-        QMenu *menu = bar->addMenu(caption);
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-        return menu;
-    };
-    auto addItem = [&](QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
-                       void (TScientificForm::*handler)()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-
-    QMenu *mnFile = addMenu("mnFile", QStringLiteral("&File"));
-    w.mnExit = addItem(mnFile, "mnExit", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                       &TScientificForm::mnExitClick);
-
-    QMenu *mnView = addMenu("mnView", QStringLiteral("&View"));
-    w.mnStandard = addItem(mnView, "mnStandard", QStringLiteral("S&tandard"), QKeySequence(Qt::Key_T),
-                           &TScientificForm::mnStandardClick);
-    w.mnScientific = addItem(mnView, "mnScientific", QStringLiteral("&Scientific"), QKeySequence(Qt::Key_C),
-                             &TScientificForm::mnScientificClick);
-    w.mnQEquation = addItem(mnView, "mnQEquation", QStringLiteral("Quadratic Equation"), QKeySequence(Qt::Key_Q),
-                            &TScientificForm::mnQEquationClick);
+    for (int i = SciControlIndex(TSciControl::mnExit); i < kSciControlCount; ++i) {
+        const auto control = static_cast<TSciControl>(i);
+        QAction *action = AddMenuCommand(bar, kSciMenus, kSciControls[i]);
+        connect(action, &QAction::triggered, this, [this, control] { Click(control); });
+        w.commands[i - SciControlIndex(TSciControl::mnExit)] = action;
+    }
+    w.mnScientific = w.commands[SciControlIndex(TSciControl::mnScientific) - SciControlIndex(TSciControl::mnExit)];
+    w.mnQEquation = w.commands[SciControlIndex(TSciControl::mnQEquation) - SciControlIndex(TSciControl::mnExit)];
     auto *views = new QActionGroup(this);
     views->setExclusive(true);
     for (QAction *action : {w.mnScientific, w.mnQEquation}) {
@@ -364,27 +295,22 @@ void TScientificForm::CreateMenu()
         views->addAction(action);
     }
     w.mnScientific->setChecked(true);
-
-    QMenu *mnHelp = addMenu("mnHelp", QStringLiteral("&Help"));
-    w.mnAbout = addItem(mnHelp, "mnAbout", QStringLiteral("&About"), QKeySequence(Qt::CTRL | Qt::Key_A),
-                        &TScientificForm::mnAboutClick);
 }
 
 template <class Work>
 void TScientificForm::Handle(Work &&work)
 {
-    RunGuarded(FDialogs, std::forward<Work>(work));
-    Refresh();
+    RunThenRefresh(FDialogs, *this, std::forward<Work>(work));
 }
 
-void TScientificForm::KeyClick(int index)
+void TScientificForm::Click(TSciControl control)
 {
-    TSciKey key = TSciKey::skNone;
-    if (index < kSciKeyCount)
-        key = static_cast<TSciKey>(index);
-    else
-        key = index == kPrevKeyIndex ? TSciKey::skPrev : TSciKey::skNext;
-    Handle([&] { FCore.ClickKey(key); });
+    switch (control) {
+    case TSciControl::mnExit: mnExitClick(); break;
+    case TSciControl::mnStandard: mnStandardClick(); break;
+    case TSciControl::mnAbout: mnAboutClick(); break;
+    default: Handle([&] { FCore.Click(control); }); break;
+    }
 }
 
 void TScientificForm::mnExitClick()
@@ -397,69 +323,28 @@ void TScientificForm::mnStandardClick()
     emit standardRequested();
 }
 
-void TScientificForm::mnScientificClick()
-{
-    Handle([&] { FCore.mnScientificClick(); });
-}
-
-void TScientificForm::mnQEquationClick()
-{
-    Handle([&] { FCore.mnQEquationClick(); });
-}
-
 void TScientificForm::mnAboutClick()
 {
     Handle([&] { FDialogs.ShowAbout(); });
 }
 
-// The whole display text, also when a long one shows only its end; an empty
-// display leaves the clipboard alone.
-void TScientificForm::CopyDisplay()
-{
-    CopyDisplayText(FWidgets->pnDisplay->text());
-}
-
-// The mode controls: Qt has already toggled or selected the control; the core
-// decides the state and Refresh puts the control back in line with it.
-void TScientificForm::cbInvClick()
-{
-    Handle([&] { FCore.cbInvClick(); });
-}
-
-void TScientificForm::cbHypClick()
-{
-    Handle([&] { FCore.cbHypClick(); });
-}
-
-void TScientificForm::rbDegreesClick()
-{
-    Handle([&] { FCore.rbDegreesClick(); });
-}
-
-void TScientificForm::rbRadiansClick()
-{
-    Handle([&] { FCore.rbRadiansClick(); });
-}
-
-void TScientificForm::rbGradientsClick()
-{
-    Handle([&] { FCore.rbGradientsClick(); });
-}
-
 bool TScientificForm::IsModeControl(const QObject *object) const
 {
-    const Widgets &w = *FWidgets;
-    return object && (object == w.cbInv || object == w.cbHyp || object == w.rbDegrees || object == w.rbRadians
-                      || object == w.rbGradients);
+    const auto &modes = FWidgets->modes;
+    return object && std::find(modes.begin(), modes.end(), object) != modes.end();
 }
 
 // Each typed character reaches the keyboard map once: through the focused
 // mode control's filter when one of them holds the focus, otherwise through
-// the window's own key event. Chords type nothing (TypedCharacters).
-void TScientificForm::FormKeyPress(const QKeyEvent *event)
+// the window's own key event.
+bool TScientificForm::FormKeyPress(const QKeyEvent *event)
 {
-    for (const char typed : TypedCharacters(*event))
-        Handle([&] { FCore.DispatchKeyChar(typed); });
+    return TypeKeyPress(*event, [this](char typed) { Handle([&] { FCore.DispatchKeyChar(typed); }); });
+}
+
+bool TScientificForm::event(QEvent *event)
+{
+    return ClaimShortcutOverride(event, kKeyboardRules) || QMainWindow::event(event);
 }
 
 bool TScientificForm::eventFilter(QObject *watched, QEvent *event)
@@ -493,8 +378,8 @@ bool TScientificForm::eventFilter(QObject *watched, QEvent *event)
 
 void TScientificForm::keyPressEvent(QKeyEvent *event)
 {
-    FormKeyPress(event);
-    event->accept();
+    if (!FormKeyPress(event))
+        QMainWindow::keyPressEvent(event);
 }
 
 void TScientificForm::Refresh()
@@ -530,12 +415,12 @@ void TScientificForm::Refresh()
         m.labelsFit = false;
 
     for (int i = 0; i < kSciButtonCount; ++i) {
-        const std::int8_t enabled = core.ButtonEnabled(i);
+        const std::int8_t enabled = core.ButtonEnabled(static_cast<TSciKey>(i));
         if (m.enabled[i] != enabled) {
             m.enabled[i] = enabled;
             w.keys[i]->setEnabled(enabled);
         }
-        const std::int8_t red = core.ButtonRed(i);
+        const std::int8_t red = core.ButtonRed(static_cast<TSciKey>(i));
         if (m.red[i] != red) {
             m.red[i] = red;
             w.keys[i]->setPalette(red ? w.keyRed : w.keyBlack);
@@ -546,8 +431,8 @@ void TScientificForm::Refresh()
     if (m.quadShown != quadShown) {
         m.quadShown = quadShown;
         for (QWidget *control : {static_cast<QWidget *>(w.lbQENav), static_cast<QWidget *>(w.lbQEValue),
-                                 static_cast<QWidget *>(w.keys[kPrevKeyIndex]),
-                                 static_cast<QWidget *>(w.keys[kNextKeyIndex])})
+                                 static_cast<QWidget *>(w.keys[SciKeyIndex(TSciKey::skPrev)]),
+                                 static_cast<QWidget *>(w.keys[SciKeyIndex(TSciKey::skNext)])})
             control->setVisible(quadShown);
     }
     // The two labels' width follows their text while they are shown; measured

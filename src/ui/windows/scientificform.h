@@ -10,6 +10,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAbstractButton;
 class QAction;
 class QCheckBox;
@@ -30,11 +32,16 @@ public:
     // Copies the core's view state into the widgets.
     void Refresh();
 
+    // What a click on the control does: the keys, the mode controls and the
+    // view commands run in the core, Exit, Standard and About here.
+    void Click(TSciControl control);
+
 signals:
     // View > Standard: the application hides this window and shows the standard one.
     void standardRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -44,26 +51,18 @@ private:
     // Runs one event's work on the core under the guard, then refreshes.
     template <class Work>
     void Handle(Work &&work);
-    void KeyClick(int index); // index as for ScientificCalculator::ButtonEnabled
     void mnExitClick();
     void mnStandardClick();
-    void mnScientificClick();
-    void mnQEquationClick();
     void mnAboutClick();
-    void CopyDisplay(); // Ctrl+C
-    void cbInvClick();
-    void cbHypClick();
-    void rbDegreesClick();
-    void rbRadiansClick();
-    void rbGradientsClick();
-    // Typed characters of the window and of the five mode controls.
-    void FormKeyPress(const QKeyEvent *event);
+    // Typed characters of the window and of the five mode controls; false
+    // when the press types nothing.
+    bool FormKeyPress(const QKeyEvent *event);
     bool IsModeControl(const QObject *object) const;
 
     IDialogService &FDialogs;
     ScientificCalculator FCore;
     struct Widgets;
-    Widgets *FWidgets; // owned; the widgets themselves are owned by Qt's parent chain
+    std::unique_ptr<Widgets> FWidgets; // the widgets themselves are owned by Qt's parent chain
 };
 
 } // namespace vesk

@@ -1,25 +1,24 @@
 #include "ui/windows/standardform.h"
 
-#include "ui/parts/accessibility.h"
+#include "core/display/dialogs.h"
+#include "core/standard/controls.h"
 #include "ui/parts/formparts.h"
 #include "ui/parts/screenreader.h"
-#include "core/display/dialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace vesk {
 
@@ -29,6 +28,12 @@ constexpr int kClientWidth = 320;
 constexpr int kClientHeight = 247;
 constexpr int kDesignedLeft = 336;
 constexpr int kDesignedTop = 280;
+
+// A letter with Shift types its capital: Shift+C is MS and Shift+T types "T",
+// never the plain-letter View shortcuts.
+constexpr TKeyboardRules kKeyboardRules{.shiftLettersType = true};
+
+constexpr int StdControlIndex(TStdControl control) { return static_cast<int>(control); }
 
 // The standard keys are never disabled; the caption colour holds in every state.
 void SetCaptionColour(QPushButton *button, const QColor &colour)
@@ -43,8 +48,6 @@ struct TStandardForm::Widgets {
     TPanel *pnDisM = nullptr;
     std::array<QPushButton *, kStdKeyCount> keys{};
     QAction *mnStandard = nullptr;
-    QAction *mnScientific = nullptr;
-    QAction *mnAbout = nullptr;
 
     // What the widgets show, so that Refresh touches only what changed.
     std::string shownDisplay;
@@ -54,7 +57,7 @@ struct TStandardForm::Widgets {
 };
 
 TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
-    : QMainWindow(parent), FDialogs(dialogs), FCore(dialogs), FWidgets(new Widgets)
+    : QMainWindow(parent), FDialogs(dialogs), FCore(dialogs), FWidgets(std::make_unique<Widgets>())
 {
     Widgets &w = *FWidgets;
 
@@ -70,50 +73,25 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     QMenuBar *bar = menuBar();
     bar->setFont(QApplication::font("QMenuBar"));
     bar->setAccessibleName(QStringLiteral("Main menu"));
-
-    QMenu *mnView = bar->addMenu(QStringLiteral("View"));
-    mnView->setObjectName(QStringLiteral("mnView"));
-    mnView->setAccessibleName(QStringLiteral("View"));
-    w.mnStandard = mnView->addAction(QStringLiteral("Standard"));
-    w.mnStandard->setObjectName(QStringLiteral("mnStandard"));
-    w.mnStandard->setShortcut(QKeySequence(Qt::Key_T));
+    for (int i = StdControlIndex(TStdControl::mnStandard); i < kStdControlCount; ++i) {
+        const auto control = static_cast<TStdControl>(i);
+        QAction *action = AddMenuCommand(bar, kStdMenus, kStdControls[i]);
+        connect(action, &QAction::triggered, this, [this, control] { Click(control); });
+        if (control == TStdControl::mnStandard)
+            w.mnStandard = action;
+    }
+    // View > Standard: this window is already the standard one. A one-item
+    // exclusive group draws the radio mark and keeps the item checked.
     w.mnStandard->setCheckable(true);
     w.mnStandard->setChecked(true);
-    // A one-item exclusive group draws the radio mark and keeps the item checked.
     auto *viewGroup = new QActionGroup(this);
     viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     viewGroup->addAction(w.mnStandard);
-    w.mnScientific = mnView->addAction(QStringLiteral("Scientific"));
-    w.mnScientific->setObjectName(QStringLiteral("mnScientific"));
-    w.mnScientific->setShortcut(QKeySequence(Qt::Key_C));
 
-    QMenu *mnHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnHelp->setObjectName(QStringLiteral("mnHelp"));
-    mnHelp->setAccessibleName(QStringLiteral("Help"));
-    w.mnAbout = mnHelp->addAction(QStringLiteral("&About"));
-    w.mnAbout->setObjectName(QStringLiteral("mnAbout"));
-    w.mnAbout->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-
-    // View > Standard: this window is already the standard one.
-    connect(w.mnScientific, &QAction::triggered, this, [this] { emit scientificRequested(); });
-    connect(w.mnAbout, &QAction::triggered, this, [this] { RunGuarded(FDialogs, [this] { FDialogs.ShowAbout(); }); });
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    client->setAccessibleName(QStringLiteral("Standard calculator"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    QWidget *client = CreateClientArea(this, kClientWidth, kClientHeight, QStringLiteral("Standard calculator"));
     setCentralWidget(client);
 
-    auto makePanel = [client](const char *name, int left, int top, int width, int height, const char *hint) {
-        auto *panel = new TPanel(client);
-        panel->setObjectName(QLatin1String(name));
-        panel->setGeometry(left, top, width, height);
-        panel->setToolTip(QLatin1String(hint));
-        return panel;
-    };
-
-    w.pnDisplay = makePanel("pnDisplay", 56, 8, 257, 33,
-                            "Displays each number as you enter it and also the result of your calculation. ");
+    w.pnDisplay = new TPanel(client, StdControl(TStdControl::pnDisplay), TPanel::TMeaning::Display);
     w.pnDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.pnDisplay->setFont(ArialBold(20));
     // Black text on the window colour, white.
@@ -121,30 +99,14 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     w.pnDisplay->setForegroundRole(QPalette::Text);
     w.pnDisplay->setAutoFillBackground(true);
 
-    w.pnDisM = makePanel("pnDisM", 8, 48, 49, 33, "Displays an M whenever a number is stored in memory. ");
-    // Names and hints for screen readers; the panels expose their text.
-    InstallPanelAccessibility();
-    Describe(w.pnDisplay, QStringLiteral("Display"));
-    Describe(w.pnDisM, QStringLiteral("Memory indicator"));
+    w.pnDisM = new TPanel(client, StdControl(TStdControl::pnDisM), TPanel::TMeaning::Memory);
     w.pnDisM->setAlignment(Qt::AlignCenter);
     w.pnDisM->setPalette(CaptionPalette(QPalette::WindowText, kAqua, true));
 
-    for (const TStdKeyInfo &info : kStdKeys) {
-        QPushButton *button = info.key == TStdKey::stdSqrt ? new TRadicalButton(client) : new QPushButton(client);
-        button->setObjectName(FromStd(info.name));
-        button->setText(FromStd(info.caption));
-        button->setGeometry(info.left, info.top, info.width, info.height);
-        button->setToolTip(FromStd(info.hint));
-        Describe(button, SpokenKeyName(info.name));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
-        SetCaptionColour(button, kBlack);
-        const TStdKey key = info.key;
-        connect(button, &QPushButton::clicked, this, [this, key] {
-            RunGuarded(FDialogs, [this, key] { FCore.ClickKey(key); });
-            Refresh();
-        });
-        w.keys[StdKeyIndex(info.key)] = button;
+    for (int i = 0; i < kStdKeyCount; ++i) {
+        const auto control = static_cast<TStdControl>(i);
+        w.keys[i] = CreateKeyButton(client, kStdControls[i], this, [this, control] { Click(control); });
+        SetCaptionColour(w.keys[i], kBlack);
     }
 
     // The client area is fixed, so the window is too.
@@ -152,27 +114,36 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
     UseDesignedPalette(this);
 
-    // Ctrl+C copies the whole display text (a long one may show only its
-    // end); an empty display copies nothing. C alone stays View > Scientific
-    // and Shift+C stays MS.
-    auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
-    copy->setObjectName(QStringLiteral("scCopy"));
-    copy->setContext(Qt::WindowShortcut);
-    connect(copy, &QShortcut::activated, this, [this] { CopyDisplayText(FWidgets->pnDisplay->text()); });
+    AddCopyShortcut(this, w.pnDisplay);
     // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
     AddPasteShortcut(this, [this] {
-        RunGuarded(FDialogs, [this] {
+        Handle([this] {
             const ClipboardText clip = ReadClipboard();
             FCore.PasteNumber(clip.text, clip.ownCopy);
         });
-        Refresh();
     });
     Refresh();
 }
 
-TStandardForm::~TStandardForm()
+TStandardForm::~TStandardForm() = default;
+
+template <class Work>
+void TStandardForm::Handle(Work &&work)
 {
-    delete FWidgets;
+    RunThenRefresh(FDialogs, *this, std::forward<Work>(work));
+}
+
+void TStandardForm::Click(TStdControl control)
+{
+    if (IsStdKey(control)) {
+        Handle([this, control] { FCore.ClickKey(StdKeyOf(control)); });
+        return;
+    }
+    switch (control) {
+    case TStdControl::mnScientific: emit scientificRequested(); break;
+    case TStdControl::mnAbout: Handle([this] { FDialogs.ShowAbout(); }); break;
+    default: break; // the panels; View > Standard names this window
+    }
 }
 
 void TStandardForm::Refresh()
@@ -182,7 +153,7 @@ void TStandardForm::Refresh()
     if (TAnnouncer::Listening()) {
         // The key the window shows as pressed last.
         const TStdKey pressed = FCore.HighlightKey();
-        const char typed = pressed == TStdKey::stdNone ? 0 : kStdKeys[StdKeyIndex(pressed)].typed;
+        const char typed = pressed == TStdKey::stdNone ? 0 : StdKeyInfo(pressed).typed.front();
         w.announcer->Announce(Announcement({w.shownDisplay, {}, w.shownMemory, {}},
                                            {FCore.DisplayText(), {}, FCore.MemoryText(), {}}, typed));
     }
@@ -208,32 +179,13 @@ void TStandardForm::Refresh()
 
 bool TStandardForm::event(QEvent *event)
 {
-    // A letter with Shift (and no Ctrl or Alt) is a character for the keyboard
-    // map, never a plain-letter menu shortcut: Shift+C types "C" (MS) and
-    // Shift+T types "T", whatever the platform's keymap offers the shortcut map.
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
-        if (modifiers == Qt::ShiftModifier && keyEvent->key() >= Qt::Key_A && keyEvent->key() <= Qt::Key_Z) {
-            event->accept();
-            return true;
-        }
-    }
-    return QMainWindow::event(event);
+    return ClaimShortcutOverride(event, kKeyboardRules) || QMainWindow::event(event);
 }
 
-// Chords type nothing (TypedCharacters).
 void TStandardForm::keyPressEvent(QKeyEvent *event)
 {
-    const std::string typed = TypedCharacters(*event);
-    if (typed.empty()) {
+    if (!TypeKeyPress(*event, [this](char typed) { Handle([this, typed] { FCore.FormKeyPress(typed); }); }))
         QMainWindow::keyPressEvent(event);
-        return;
-    }
-    for (const char key : typed)
-        RunGuarded(FDialogs, [this, key] { FCore.FormKeyPress(key); });
-    Refresh();
-    event->accept();
 }
 
 void TStandardForm::closeEvent(QCloseEvent *event)

@@ -10,6 +10,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 namespace vesk {
 
 class TStandardForm : public QMainWindow {
@@ -24,6 +26,10 @@ public:
     // Copies the core's view state into the widgets.
     void Refresh();
 
+    // What a click on the control does: the keys run in the core, the menu
+    // commands here.
+    void Click(TStdControl control);
+
 signals:
     // View > Scientific: the application hides this window and shows the scientific one.
     void scientificRequested();
@@ -36,11 +42,14 @@ protected:
 
 private:
     bool event(QEvent *event) override;
+    // Runs one event's work on the core under the guard, then refreshes.
+    template <class Work>
+    void Handle(Work &&work);
 
     IDialogService &FDialogs;
     StandardCalculator FCore;
     struct Widgets;
-    Widgets *FWidgets;
+    std::unique_ptr<Widgets> FWidgets; // the widgets themselves are owned by Qt's parent chain
 };
 
 } // namespace vesk

@@ -134,11 +134,11 @@ TEST(ScientificEntry, InitialState)
     SciRun run;
     const ScientificCalculator &calc = run.calc;
     for (int i = 0; i < kSciKeyCount; ++i) {
-        SCOPED_TRACE(kSciKeys[i].name);
-        EXPECT_TRUE(calc.ButtonEnabled(i));
+        SCOPED_TRACE(kSciControls[i].name);
+        EXPECT_TRUE(calc.ButtonEnabled(static_cast<TSciKey>(i)));
     }
-    EXPECT_TRUE(calc.ButtonEnabled(kNextKeyIndex));
-    EXPECT_TRUE(calc.ButtonEnabled(kPrevKeyIndex)); // hidden, not disabled
+    EXPECT_TRUE(calc.ButtonEnabled(TSciKey::skNext));
+    EXPECT_TRUE(calc.ButtonEnabled(TSciKey::skPrev)); // hidden, not disabled
     EXPECT_EQ(run.RedKeys(), "");
     EXPECT_EQ(calc.DisplayText(), "");
     EXPECT_EQ(calc.BracketText(), "");
@@ -186,7 +186,7 @@ TEST(ScientificEntry, ClickKeyReachesEveryKey)
     };
     static_assert(std::size(rows) == kSciKeyCount);
     for (const Row &row : rows) {
-        SCOPED_TRACE(kSciKeys[SciKeyIndex(row.key)].name);
+        SCOPED_TRACE(SciKeyInfo(row.key).name);
         SciRun run;
         run.Keys(row.before);
         RunGuarded(run.dialogs, [&] { run.calc.ClickKey(row.key); });
@@ -237,7 +237,7 @@ TEST(ScientificEntry, KeyboardReachesDisabledKeys)
 {
     SciRun run;
     run.Keys("View>Quadratic");
-    ASSERT_FALSE(run.calc.ButtonEnabled(SciKeyIndex(skAdd)));
+    ASSERT_FALSE(run.calc.ButtonEnabled(skAdd));
     run.Keys("2 + 3");
     EXPECT_EQ(run.Display(), "23");
     run.Keys("'+' 3 Enter");
@@ -273,8 +273,8 @@ TEST(ScientificEntry, ResetIsTheStartUpState)
               std::tuple(a.OuterPending(), a.MulPending(), a.AddPending(), a.QEA(), a.QEB(), a.QEC(), a.QEX1(),
                          a.QEX2()));
     for (int i = 0; i < kSciButtonCount; ++i) {
-        EXPECT_EQ(b.ButtonEnabled(i), a.ButtonEnabled(i)) << i;
-        EXPECT_EQ(b.ButtonRed(i), a.ButtonRed(i)) << i;
+        EXPECT_EQ(b.ButtonEnabled(static_cast<TSciKey>(i)), a.ButtonEnabled(static_cast<TSciKey>(i))) << i;
+        EXPECT_EQ(b.ButtonRed(static_cast<TSciKey>(i)), a.ButtonRed(static_cast<TSciKey>(i))) << i;
     }
     // And it works on as a fresh one does.
     for (SciRun *run : {&fresh, &used})

@@ -227,7 +227,6 @@ TEST(FunctionKeys, InvIsReadOnlyByItsKeys)
         SciRun run;
         run.Keys(row.script);
         EXPECT_EQ(run.calc.InvChecked(), row.invAfter);
-        EXPECT_EQ(run.calc.InvBlue(), row.invAfter);
         EXPECT_TRUE(run.BoxLines().empty());
     }
 }

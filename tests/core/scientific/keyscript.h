@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/display/dialogs.h"
-#include "core/scientific/keytable.h"
+#include "core/scientific/controls.h"
 #include "core/scientific/scientificcore.h"
 
 #include <gtest/gtest.h>
@@ -20,23 +20,8 @@ namespace vesk::testing {
 // The key of a driver token ("sqrt", "x^y", "<<"), or skNone.
 inline TSciKey SciKeyForToken(std::string_view token)
 {
-    for (const TSciKeyInfo &info : kSciKeys)
-        if (info.token == token)
-            return info.key;
-    if (token == kSciPrevKey.token)
-        return TSciKey::skPrev;
-    if (token == kSciNextKey.token)
-        return TSciKey::skNext;
-    return TSciKey::skNone;
-}
-
-inline int ButtonIndex(TSciKey key)
-{
-    if (key == TSciKey::skPrev)
-        return kPrevKeyIndex;
-    if (key == TSciKey::skNext)
-        return kNextKeyIndex;
-    return SciKeyIndex(key);
+    const TSciControl control = SciControlForToken(token);
+    return IsSciButton(control) ? SciKeyOf(control) : TSciKey::skNone;
 }
 
 inline std::vector<std::string> SplitScript(std::string_view script)
@@ -69,28 +54,18 @@ struct SciRun {
                 Key(std::string_view(&c, 1));
             return;
         }
-        const TSciKey key = SciKeyForToken(token);
-        if (key != TSciKey::skNone) {
+        const TSciControl control = SciControlForToken(token);
+        const TControlKind kind = control == TSciControl::Count ? TControlKind::Panel : SciControl(control).kind;
+        if (kind == TControlKind::Key) {
+            const TSciKey key = SciKeyOf(control);
             const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
-            if (!hidden && calc.ButtonEnabled(ButtonIndex(key)))
-                RunGuarded(dialogs, [&] { calc.ClickKey(key); });
+            if (!hidden && calc.ButtonEnabled(key))
+                RunGuarded(dialogs, [&] { calc.Click(control); });
             return;
         }
-        if (token == "Inv" || token == "Hyp" || token == "Deg" || token == "Rad" || token == "Grad") {
-            if (!calc.ModeControlsEnabled())
-                return;
-            RunGuarded(dialogs, [&] {
-                if (token == "Inv")
-                    calc.cbInvClick();
-                else if (token == "Hyp")
-                    calc.cbHypClick();
-                else if (token == "Deg")
-                    calc.rbDegreesClick();
-                else if (token == "Rad")
-                    calc.rbRadiansClick();
-                else
-                    calc.rbGradientsClick();
-            });
+        if (kind == TControlKind::CheckBox || kind == TControlKind::RadioButton) {
+            if (calc.ModeControlsEnabled())
+                RunGuarded(dialogs, [&] { calc.Click(control); });
             return;
         }
         if (token == "View>Scientific" || token == "press:C") {
@@ -161,13 +136,9 @@ struct SciRun {
                 red += ' ';
             red += token;
         };
-        for (int i = 0; i < kSciKeyCount; ++i)
-            if (calc.ButtonRed(i))
-                add(kSciKeys[i].token);
-        if (calc.ButtonRed(kPrevKeyIndex))
-            add(kSciPrevKey.token);
-        if (calc.ButtonRed(kNextKeyIndex))
-            add(kSciNextKey.token);
+        for (int i = 0; i < kSciButtonCount; ++i)
+            if (calc.ButtonRed(static_cast<TSciKey>(i)))
+                add(kSciControls[i].token);
         return red;
     }
 };

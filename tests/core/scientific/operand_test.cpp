@@ -21,7 +21,7 @@ std::string TokenOf(TSciKey key)
         return ">>";
     if (key == TSciKey::skPrev)
         return "<<";
-    return std::string(kSciKeys[SciKeyIndex(key)].token);
+    return std::string(SciKeyInfo(key).token);
 }
 
 struct Step {

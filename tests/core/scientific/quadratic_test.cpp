@@ -38,12 +38,12 @@ constexpr TSciKey kAlwaysEnabled[] = {skClear, skMC, skMR, skMS, skMPlus};
 bool EntryKeysEnabled(const SciRun &run, bool enabled)
 {
     for (TSciKey key : kEntryKeys)
-        if (run.calc.ButtonEnabled(SciKeyIndex(key)) != enabled)
+        if (run.calc.ButtonEnabled(key) != enabled)
             return false;
     return true;
 }
 
-bool PrevEnabled(const SciRun &run) { return run.calc.ButtonEnabled(kPrevKeyIndex); }
+bool PrevEnabled(const SciRun &run) { return run.calc.ButtonEnabled(TSciKey::skPrev); }
 
 // "Step Phase Display", e.g. "X1: Result 2".
 std::string State(const SciRun &run)
@@ -67,12 +67,12 @@ TEST(QuadraticView, SwitchesEnableAndShowTheirControls)
     EXPECT_TRUE(run.calc.QuadControlsShown());
     EXPECT_EQ(State(run), "A: Input Value ");
     EXPECT_FALSE(PrevEnabled(run));
-    EXPECT_TRUE(run.calc.ButtonEnabled(kNextKeyIndex));
+    EXPECT_TRUE(run.calc.ButtonEnabled(TSciKey::skNext));
     EXPECT_TRUE(EntryKeysEnabled(run, true));
     for (TSciKey key : kScientificOnly)
-        EXPECT_FALSE(run.calc.ButtonEnabled(SciKeyIndex(key))) << kSciKeys[SciKeyIndex(key)].name;
+        EXPECT_FALSE(run.calc.ButtonEnabled(key)) << SciKeyInfo(key).name;
     for (TSciKey key : kAlwaysEnabled)
-        EXPECT_TRUE(run.calc.ButtonEnabled(SciKeyIndex(key))) << kSciKeys[SciKeyIndex(key)].name;
+        EXPECT_TRUE(run.calc.ButtonEnabled(key)) << SciKeyInfo(key).name;
     EXPECT_FALSE(run.calc.BracketPanelEnabled());
     EXPECT_FALSE(run.calc.ModeControlsEnabled());
     EXPECT_EQ(run.calc.HighlightKey(), skNone);
@@ -89,7 +89,7 @@ TEST(QuadraticView, SwitchesEnableAndShowTheirControls)
     EXPECT_EQ(run.Display(), "");
     EXPECT_TRUE(EntryKeysEnabled(run, true));
     for (TSciKey key : kScientificOnly)
-        EXPECT_TRUE(run.calc.ButtonEnabled(SciKeyIndex(key))) << kSciKeys[SciKeyIndex(key)].name;
+        EXPECT_TRUE(run.calc.ButtonEnabled(key)) << SciKeyInfo(key).name;
     EXPECT_TRUE(run.calc.BracketPanelEnabled());
     EXPECT_TRUE(run.calc.ModeControlsEnabled());
     // The labels keep their texts while hidden.
@@ -581,7 +581,7 @@ TEST(QuadraticView, NextAndPrevTypedInTheScientificView)
     EXPECT_EQ(State(run), "X1: Result 2");
     EXPECT_TRUE(run.calc.ScientificViewChecked());
     EXPECT_TRUE(EntryKeysEnabled(run, false));
-    EXPECT_TRUE(run.calc.ButtonEnabled(SciKeyIndex(skAdd)));
+    EXPECT_TRUE(run.calc.ButtonEnabled(skAdd));
     // Clicks on the disabled digits do nothing; View > Scientific enables them.
     run.Keys("7");
     EXPECT_EQ(run.Display(), "2");

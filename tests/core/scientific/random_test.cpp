@@ -22,10 +22,8 @@ namespace {
 std::vector<std::string> TokenPool()
 {
     std::vector<std::string> pool;
-    for (const TSciKeyInfo &info : kSciKeys)
-        pool.emplace_back(info.token);
-    pool.emplace_back(kSciPrevKey.token);
-    pool.emplace_back(kSciNextKey.token);
+    for (int i = 0; i < kSciButtonCount; ++i)
+        pool.emplace_back(kSciControls[i].token);
     for (int i = 0; i < 3; ++i) {
         for (const char *token : {"0", "1", "2", "3", "5", "7", "9", ",", "+", "-", "X", "/", "=", "x^y", "(", ")"})
             pool.emplace_back(token);
@@ -116,7 +114,7 @@ void CheckInvariants(const ScientificCalculator &calc)
 
     int red = 0;
     for (int i = 0; i < kSciButtonCount; ++i)
-        red += calc.ButtonRed(i) ? 1 : 0;
+        red += calc.ButtonRed(static_cast<TSciKey>(i)) ? 1 : 0;
     EXPECT_LE(red, 2);
 }
 

@@ -210,8 +210,6 @@ TEST(Trigonometry, InvAndHypAreOneShot)
         run.Keys(row.script);
         EXPECT_EQ(run.calc.InvChecked(), row.invAfter);
         EXPECT_EQ(run.calc.HypChecked(), row.hypAfter);
-        EXPECT_EQ(run.calc.InvBlue(), row.invAfter);
-        EXPECT_EQ(run.calc.HypBlue(), row.hypAfter);
         EXPECT_EQ(run.BoxLines().size(), row.boxes);
     }
 
@@ -237,7 +235,7 @@ TEST(Trigonometry, ModeControls)
 {
     SciRun run;
     EXPECT_EQ(run.calc.AngleMode(), TAngleMode::amDegrees);
-    EXPECT_FALSE(run.calc.InvBlue());
+    EXPECT_FALSE(run.calc.InvChecked());
     run.Keys("Rad");
     EXPECT_EQ(run.calc.AngleMode(), TAngleMode::amRadians);
     run.Keys("Grad");
@@ -247,12 +245,10 @@ TEST(Trigonometry, ModeControls)
 
     run.Keys("Inv");
     EXPECT_TRUE(run.calc.InvChecked());
-    EXPECT_TRUE(run.calc.InvBlue());
-    EXPECT_FALSE(run.calc.HypBlue());
+    EXPECT_FALSE(run.calc.HypChecked());
     run.Keys("Hyp Inv");
     EXPECT_FALSE(run.calc.InvChecked());
-    EXPECT_FALSE(run.calc.InvBlue());
-    EXPECT_TRUE(run.calc.HypBlue());
+    EXPECT_TRUE(run.calc.HypChecked());
 
     // The mode controls leave the highlight; a trigonometric key keeps the
     // angle mode.

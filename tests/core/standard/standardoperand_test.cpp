@@ -16,7 +16,7 @@ namespace {
 
 std::string TokenOf(TStdKey key)
 {
-    return key == TStdKey::stdNone ? "none" : std::string(kStdKeys[StdKeyIndex(key)].token);
+    return key == TStdKey::stdNone ? "none" : std::string(StdKeyInfo(key).token);
 }
 
 struct Step {

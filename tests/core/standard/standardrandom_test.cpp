@@ -119,7 +119,7 @@ TEST(StandardRandomKeys, FieldsStayFiniteAndFailingKeysChangeOnlyWhatWasRead)
             // Built only when a check fails: the sequences are long.
             auto where = [&] {
                 return ::testing::Message() << "seed " << seed << ", key " << step << " "
-                                            << kStdKeys[StdKeyIndex(key)].token << ", before "
+                                            << StdKeyInfo(key).token << ", before "
                                             << ::testing::PrintToString(before) << ", after "
                                             << ::testing::PrintToString(after);
             };

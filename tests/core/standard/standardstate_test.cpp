@@ -188,8 +188,8 @@ TEST(StandardHighlight, OneRedKeyFollowsTheLastKeyPressed)
         SCOPED_TRACE(key);
         run.Keys(key);
         const TStdKey pressed = StdKeyForToken(key);
-        for (const TStdKeyInfo &info : kStdKeys)
-            EXPECT_EQ(run.calc.KeyRed(info.key), info.key == pressed) << info.name;
+        for (int i = 0; i < kStdKeyCount; ++i)
+            EXPECT_EQ(run.calc.KeyRed(TStdKey(i)), TStdKey(i) == pressed) << kStdControls[i].name;
     }
     EXPECT_TRUE(run.dialogs.boxes.empty());
 }
@@ -213,8 +213,8 @@ TEST(StandardHighlight, KeysThatStopEarlyLeaveIt)
         SCOPED_TRACE(row.name);
         StdRun run;
         run.Keys(row.keys);
-        for (const TStdKeyInfo &info : kStdKeys)
-            EXPECT_EQ(run.calc.KeyRed(info.key), info.key == row.red) << info.name;
+        for (int i = 0; i < kStdKeyCount; ++i)
+            EXPECT_EQ(run.calc.KeyRed(TStdKey(i)), TStdKey(i) == row.red) << kStdControls[i].name;
         EXPECT_FALSE(run.calc.KeyRed(TStdKey::stdNone));
     }
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/display/dialogs.h"
-#include "core/standard/keytable.h"
+#include "core/standard/controls.h"
 #include "core/standard/standardcore.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ inline void PrintTo(TStdKey key, std::ostream *os)
     if (key == TStdKey::stdNone)
         *os << "stdNone";
     else
-        *os << kStdKeys[StdKeyIndex(key)].name;
+        *os << StdKeyInfo(key).name;
 }
 
 inline std::ostream &operator<<(std::ostream &os, const TRecordedBox &box)
@@ -41,10 +41,8 @@ namespace vesk::testing {
 // The key of a driver token ("sqrt", "1/x", "M+"), or stdNone.
 inline TStdKey StdKeyForToken(std::string_view token)
 {
-    for (const TStdKeyInfo &info : kStdKeys)
-        if (info.token == token)
-            return info.key;
-    return TStdKey::stdNone;
+    const TStdControl control = StdControlForToken(token);
+    return IsStdKey(control) ? StdKeyOf(control) : TStdKey::stdNone;
 }
 
 inline std::vector<std::string> SplitScript(std::string_view script)

@@ -9,9 +9,9 @@
 #include "ui/app/aboutbox.h"
 #include "ui/app/qtdialogs.h"
 #include "core/display/dialogs.h"
-#include "core/scientific/keytable.h"
+#include "core/scientific/controls.h"
 #include "ui/windows/scientificform.h"
-#include "core/standard/keytable.h"
+#include "core/standard/controls.h"
 #include "ui/windows/standardform.h"
 
 #include <QAccessible>

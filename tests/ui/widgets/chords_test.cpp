@@ -4,9 +4,9 @@
 #include "scientific_support.h"
 
 #include "core/display/dialogs.h"
-#include "core/scientific/keytable.h"
+#include "core/scientific/controls.h"
 #include "ui/windows/scientificform.h"
-#include "core/standard/keytable.h"
+#include "core/standard/controls.h"
 #include "ui/windows/standardform.h"
 
 #include <QMenu>
@@ -72,7 +72,7 @@ struct Window {
 // Whether the window's keyboard map has an entry for c.
 bool InScientificMap(char c)
 {
-    return SciKeyForChar(c) != TSciKey::skNone || (c != 0 && std::strchr("drgihmn", c));
+    return SciControlForChar(c) != TSciControl::Count;
 }
 
 bool InStandardMap(char c)

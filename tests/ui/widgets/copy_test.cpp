@@ -176,7 +176,7 @@ TEST_F(Copy, PasteEntersAsMemoryRecall)
     QGuiApplication::clipboard()->setText(QStringLiteral("1 234,5"));
     PressCtrlV(&scientific);
     EXPECT_EQ(Shown(&scientific, "pnDisplay"), "1234,5");
-    EXPECT_TRUE(scientific.Core().ButtonRed(SciKeyIndex(TSciKey::skMR)));
+    EXPECT_TRUE(scientific.Core().ButtonRed(TSciKey::skMR));
     EXPECT_EQ(Find<QPushButton>(&scientific, "btnMR")->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
     Click(&scientific, {"btnEqual"});
     EXPECT_EQ(Shown(&scientific, "pnDisplay"), "1236,5");

@@ -8,9 +8,9 @@
 
 #include "ui/app/aboutbox.h"
 #include "core/display/dialogs.h"
-#include "core/scientific/keytable.h"
+#include "core/scientific/controls.h"
 #include "ui/windows/scientificform.h"
-#include "core/standard/keytable.h"
+#include "core/standard/controls.h"
 #include "ui/windows/standardform.h"
 
 #include <QAbstractButton>
@@ -25,6 +25,8 @@
 #include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 #include <cmath>
 
@@ -110,7 +112,7 @@ void CheckWindowsAtThisScale()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scientific));
     EXPECT_DOUBLE_EQ(scientific.devicePixelRatioF(), factor);
     EXPECT_EQ(scientific.centralWidget()->size(), QSize(480, 288));
-    for (const TSciKeyInfo &info : kSciKeys)
+    for (const TControlInfo &info : std::span(kSciControls).first(kSciKeyCount))
         EXPECT_EQ(Find<QWidget>(&scientific, info.name.data())->geometry(),
                   QRect(info.left, info.top, info.width, info.height))
             << info.name;
@@ -131,7 +133,7 @@ void CheckWindowsAtThisScale()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&standard));
     EXPECT_DOUBLE_EQ(standard.devicePixelRatioF(), factor);
     EXPECT_EQ(standard.centralWidget()->size(), QSize(320, 247));
-    for (const TStdKeyInfo &info : kStdKeys)
+    for (const TControlInfo &info : std::span(kStdControls).first(kStdKeyCount))
         EXPECT_EQ(Find<QWidget>(&standard, info.name.data())->geometry(),
                   QRect(info.left, info.top, info.width, info.height))
             << info.name;

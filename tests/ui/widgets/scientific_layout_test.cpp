@@ -216,7 +216,7 @@ TEST_F(ScientificLayout, ColoursAtStart)
 {
     const auto active = QPalette::Active;
     for (int i = 0; i < kSciKeyCount; ++i) {
-        QWidget *key = W(std::string(kSciKeys[i].name).c_str());
+        QWidget *key = W(std::string(kSciControls[i].name).c_str());
         EXPECT_EQ(key->palette().color(active, QPalette::ButtonText), kBlack) << key->objectName().toStdString();
     }
     EXPECT_EQ(W("btnPrev")->palette().color(active, QPalette::ButtonText), kBlack);

@@ -33,11 +33,7 @@ QString Text(TScientificForm &form, const char *name)
 
 QPushButton *Key(TScientificForm &form, int index)
 {
-    if (index == kPrevKeyIndex)
-        return Find<QPushButton>(&form, "btnPrev");
-    if (index == kNextKeyIndex)
-        return Find<QPushButton>(&form, "btnNext");
-    return Find<QPushButton>(&form, std::string(kSciKeys[index].name).c_str());
+    return Find<QPushButton>(&form, std::string(kSciControls[index].name).c_str());
 }
 
 std::vector<std::string> RedKeys(TScientificForm &form)
@@ -61,8 +57,8 @@ void ExpectMirrorsCore(TScientificForm &form)
     for (int i = 0; i < kSciButtonCount; ++i) {
         QPushButton *key = Key(form, i);
         SCOPED_TRACE(key->objectName().toStdString());
-        EXPECT_EQ(key->isEnabled(), core.ButtonEnabled(i));
-        EXPECT_EQ(key->palette().color(QPalette::Active, QPalette::ButtonText), core.ButtonRed(i) ? kRed : kBlack);
+        EXPECT_EQ(key->isEnabled(), core.ButtonEnabled(TSciKey(i)));
+        EXPECT_EQ(key->palette().color(QPalette::Active, QPalette::ButtonText), core.ButtonRed(TSciKey(i)) ? kRed : kBlack);
     }
     for (const char *name : {"lbQENav", "lbQEValue", "btnPrev", "btnNext"})
         EXPECT_EQ(Find<QWidget>(&form, name)->isHidden(), !core.QuadControlsShown()) << name;
@@ -76,8 +72,8 @@ void ExpectMirrorsCore(TScientificForm &form)
     auto *hyp = Find<QCheckBox>(&form, "cbHyp");
     EXPECT_EQ(inv->isChecked(), core.InvChecked());
     EXPECT_EQ(hyp->isChecked(), core.HypChecked());
-    EXPECT_EQ(inv->palette().color(QPalette::Active, QPalette::WindowText), core.InvBlue() ? kBlue : kBlack);
-    EXPECT_EQ(hyp->palette().color(QPalette::Active, QPalette::WindowText), core.HypBlue() ? kBlue : kBlack);
+    EXPECT_EQ(inv->palette().color(QPalette::Active, QPalette::WindowText), core.InvChecked() ? kBlue : kBlack);
+    EXPECT_EQ(hyp->palette().color(QPalette::Active, QPalette::WindowText), core.HypChecked() ? kBlue : kBlack);
     EXPECT_EQ(inv->isEnabled(), core.ModeControlsEnabled());
     EXPECT_EQ(hyp->isEnabled(), core.ModeControlsEnabled());
     const char *radios[] = {"rbDegrees", "rbRadians", "rbGradients"};

@@ -7,7 +7,7 @@
 #include "ui/app/application.h"
 #include "core/display/dialogs.h"
 #include "ui/windows/scientificform.h"
-#include "core/standard/keytable.h"
+#include "core/standard/controls.h"
 #include "ui/windows/standardform.h"
 
 #include <QAction>
@@ -22,8 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace vesk {
 namespace {
+
+TStdKey KeyOf(const TControlInfo &row) { return static_cast<TStdKey>(&row - kStdControls.data()); }
 
 using testing::Find;
 
@@ -45,7 +49,7 @@ protected:
     RecordingDialogService dialogs;
     TStandardForm form{dialogs};
 
-    QPushButton *Key(TStdKey key) { return Find<QPushButton>(&form, kStdKeys[StdKeyIndex(key)].name.data()); }
+    QPushButton *Key(TStdKey key) { return Find<QPushButton>(&form, StdKeyInfo(key).name.data()); }
     QString Display() { return Find<QLabel>(&form, "pnDisplay")->text(); }
     QString Memory() { return Find<QLabel>(&form, "pnDisM")->text(); }
     void Click(std::initializer_list<TStdKey> keys)
@@ -76,9 +80,9 @@ TEST_F(StandardWindow, WindowHasTheDesignedFrameFontAndPlace)
 
 TEST_F(StandardWindow, EveryKeyHasItsPlaceCaptionHintAndFont)
 {
-    for (const TStdKeyInfo &info : kStdKeys) {
+    for (const TControlInfo &info : std::span(kStdControls).first(kStdKeyCount)) {
         SCOPED_TRACE(std::string(info.name));
-        QPushButton *button = Key(info.key);
+        QPushButton *button = Key(KeyOf(info));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->parentWidget(), form.centralWidget());
         EXPECT_EQ(button->geometry(), QRect(info.left, info.top, info.width, info.height));
@@ -209,13 +213,13 @@ TEST_F(StandardWindow, MenuHasItsItemsShortcutsAndCheckMarks)
 // that key turns red.
 TEST_F(StandardWindow, EveryKeyClickRunsItsOperationAndTakesTheHighlight)
 {
-    for (const TStdKeyInfo &info : kStdKeys) {
+    for (const TControlInfo &info : std::span(kStdControls).first(kStdKeyCount)) {
         SCOPED_TRACE(std::string(info.name));
         Click({TStdKey::stdClear, TStdKey::std4});
-        Key(info.key)->click();
-        EXPECT_EQ(form.Core().HighlightKey(), info.key);
-        for (const TStdKeyInfo &other : kStdKeys)
-            EXPECT_EQ(CaptionColour(Key(other.key)), other.key == info.key ? kRed : kBlack) << other.name;
+        Key(KeyOf(info))->click();
+        EXPECT_EQ(form.Core().HighlightKey(), KeyOf(info));
+        for (const TControlInfo &other : std::span(kStdControls).first(kStdKeyCount))
+            EXPECT_EQ(CaptionColour(Key(KeyOf(other))), &other == &info ? kRed : kBlack) << other.name;
     }
     EXPECT_TRUE(dialogs.boxes.empty());
 }
@@ -231,8 +235,8 @@ TEST_F(StandardWindow, ClicksShowResultsMemoryAndBoxes)
     Click({TStdKey::std8, TStdKey::stdDivide, TStdKey::std0, TStdKey::stdEqual});
     EXPECT_EQ(Display(), "");
     EXPECT_EQ(dialogs.boxes, (std::vector<TRecordedBox>{{"Error", "Division by zero is not permitted!"}}));
-    for (const TStdKeyInfo &info : kStdKeys)
-        EXPECT_EQ(CaptionColour(Key(info.key)), kBlack) << info.name;
+    for (const TControlInfo &info : std::span(kStdControls).first(kStdKeyCount))
+        EXPECT_EQ(CaptionColour(Key(KeyOf(info))), kBlack) << info.name;
     // A run-time error goes to the run-time error box through the guard.
     Click({TStdKey::std5, TStdKey::stdChgSign, TStdKey::stdBackSpace, TStdKey::stdPlus});
     EXPECT_EQ(Display(), "-");
