@@ -25,7 +25,7 @@ using namespace vesk;
 // One event of a script: a key click, a mode control or menu command, or a
 // typed character.
 struct TEvent {
-    enum Kind { Click, Control, Typed } kind;
+    enum Kind { Click, Typed } kind;
     int value;
 };
 

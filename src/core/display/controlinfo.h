@@ -53,4 +53,12 @@ constexpr const TControlInfo *FindTyped(const Table &table, char c)
     return nullptr;
 }
 
+// The control of a row of table (its index in the table as the window's
+// control enumeration), or Control::Count for no row.
+template <class Control, class Table>
+constexpr Control ControlOfRow(const Table &table, const TControlInfo *row)
+{
+    return row ? static_cast<Control>(row - table.data()) : Control::Count;
+}
+
 } // namespace vesk

@@ -171,18 +171,16 @@ inline constexpr const std::array<TControlInfo, kSciControlCount> &kSciControls 
 constexpr const TControlInfo &SciControl(TSciControl control) { return kSciControls[static_cast<int>(control)]; }
 constexpr const TControlInfo &SciKeyInfo(TSciKey key) { return kSciControls[SciKeyIndex(key)]; }
 
-// The control a driver token names (nullopt-like: Count for none).
+// The control a driver token names, or Count for none.
 constexpr TSciControl SciControlForToken(std::string_view token)
 {
-    const TControlInfo *row = FindToken(kSciControls, token);
-    return row ? static_cast<TSciControl>(row - kSciControls.data()) : TSciControl::Count;
+    return ControlOfRow<TSciControl>(kSciControls, FindToken(kSciControls, token));
 }
 
 // The control typed as character c, or Count for none.
 constexpr TSciControl SciControlForChar(char c)
 {
-    const TControlInfo *row = FindTyped(kSciControls, c);
-    return row ? static_cast<TSciControl>(row - kSciControls.data()) : TSciControl::Count;
+    return ControlOfRow<TSciControl>(kSciControls, FindTyped(kSciControls, c));
 }
 
 // The keys after which the display holds a number being entered, a complete

@@ -118,15 +118,14 @@ constexpr const TControlInfo &StdKeyInfo(TStdKey key) { return kStdControls[StdK
 // The control a driver token names, or Count for none.
 constexpr TStdControl StdControlForToken(std::string_view token)
 {
-    const TControlInfo *row = FindToken(kStdControls, token);
-    return row ? static_cast<TStdControl>(row - kStdControls.data()) : TStdControl::Count;
+    return ControlOfRow<TStdControl>(kStdControls, FindToken(kStdControls, token));
 }
 
 // The key typed as character c (the keyboard map), or stdNone.
 constexpr TStdKey StdKeyForChar(char c)
 {
-    const TControlInfo *row = FindTyped(kStdControls, c);
-    return row && row->kind == TControlKind::Key ? static_cast<TStdKey>(row - kStdControls.data()) : TStdKey::stdNone;
+    const TStdControl control = ControlOfRow<TStdControl>(kStdControls, FindTyped(kStdControls, c));
+    return IsStdKey(control) ? StdKeyOf(control) : TStdKey::stdNone;
 }
 
 static_assert(StdKeyInfo(TStdKey::stdMPlus).name == "btnMPlus" && StdKeyInfo(TStdKey::stdEqual).name == "btnEqual"

@@ -57,8 +57,9 @@ void ExpectRow(QMainWindow &form, const TControlInfo &row, std::span<const TMenu
     EXPECT_EQ(place, QPoint(row.left, row.top));
     EXPECT_EQ(widget->height(), row.height);
     // The quadratic view's labels take the width of their text when shown.
-    if (row.kind != TControlKind::Label)
+    if (row.kind != TControlKind::Label) {
         EXPECT_EQ(widget->width(), row.width);
+    }
     EXPECT_EQ(widget->toolTip(), Q(row.hint));
     switch (row.kind) {
     case TControlKind::Key:
