@@ -535,20 +535,16 @@ struct Driver::Program {
 
 Driver::Driver(bool freshPrograms) : FFreshPrograms(freshPrograms) {}
 
-Driver::~Driver()
-{
-    delete FProgram;
-}
+Driver::~Driver() = default;
 
 void Driver::StartProgram()
 {
-    delete FProgram;
-    FProgram = nullptr;
+    FProgram.reset();
     // Let the notes about the windows just destroyed go.
     QCoreApplication::processEvents();
     FCasesSinceEvents = 0;
     QGuiApplication::clipboard()->clear();
-    FProgram = new Program;
+    FProgram = std::make_unique<Program>();
     FProgram->windows.Start();
 }
 

@@ -4,6 +4,7 @@
 // Needs a QApplication (the offscreen platform); used by main.cpp.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,7 @@ private:
     void RestartProgram();
 
     bool FFreshPrograms;
-    Program *FProgram = nullptr;
+    std::unique_ptr<Program> FProgram;
     int FCasesSinceEvents = 0;
 };
 
