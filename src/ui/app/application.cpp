@@ -67,7 +67,7 @@ struct TApplicationWindows::Windows {
 
 TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *parent)
     : QObject(parent)
-    , FWindows(new Windows)
+    , FWindows(std::make_unique<Windows>())
 {
     Windows &w = *FWindows;
     w.dialogs = &dialogs;
@@ -131,12 +131,11 @@ bool TApplicationWindows::Completed() const
 
 TApplicationWindows::~TApplicationWindows()
 {
-    Windows *windows = FWindows;
-    FWindows = nullptr;
+    // Taken out first: what the windows do while they go finds none.
+    const std::unique_ptr<Windows> windows = std::move(FWindows);
     windows->about.reset();
     windows->standard.reset();
     windows->scientific.reset();
-    delete windows;
 }
 
 TScientificForm *TApplicationWindows::ScientificForm() const

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QWidget;
 
 namespace vesk {
@@ -47,7 +49,7 @@ private:
     void Complete() const;
 
     struct Windows;
-    Windows *FWindows;
+    std::unique_ptr<Windows> FWindows;
 };
 
 // The program in the QApplication its caller made: the application title,
