@@ -5,8 +5,9 @@
 // variants also let the window repaint before the clock stops. The baseline,
 // measured in the same run, is a bare Qt window whose key handler only sets a
 // label's text.
-#include "ui/app/application.h"
 #include "core/display/dialogs.h"
+#include "core/scientific/controls.h"
+#include "ui/app/application.h"
 #include "ui/windows/scientificform.h"
 
 #include <benchmark/benchmark.h>
@@ -70,8 +71,17 @@ struct TKey {
 constexpr TKey kTypedCycle[] = {{Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_Plus, "+"},
                                 {Qt::Key_3, "3"}, {Qt::Key_4, "4"}, {Qt::Key_Asterisk, "*"},
                                 {Qt::Key_5, "5"}, {Qt::Key_6, "6"}, {Qt::Key_Return, "\r"}};
-constexpr const char *kClickCycle[] = {"btn1", "btn2", "btnAdd", "btn3", "btn4", "btnMultiply",
-                                       "btn5", "btn6", "btnEqual", "btnSqrt", "btnSin", "btnClear"};
+constexpr vesk::TSciKey kClickCycle[] = {
+    vesk::TSciKey::sk1, vesk::TSciKey::sk2,     vesk::TSciKey::skAdd,  vesk::TSciKey::sk3,
+    vesk::TSciKey::sk4, vesk::TSciKey::skMultiply, vesk::TSciKey::sk5, vesk::TSciKey::sk6,
+    vesk::TSciKey::skEqual, vesk::TSciKey::skSqrt, vesk::TSciKey::skSin, vesk::TSciKey::skClear};
+
+QString ControlName(const vesk::TControlInfo &row)
+{
+    return QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
+}
+
+const QString kDisplayName = ControlName(vesk::SciControl(vesk::TSciControl::pnDisplay));
 
 // The bare window of the baseline: a key handler that sets a label's text.
 class TBareWindow final : public QWidget {
@@ -79,7 +89,7 @@ public:
     TBareWindow()
     {
         FLabel = new QLabel(this);
-        FLabel->setObjectName(QStringLiteral("pnDisplay"));
+        FLabel->setObjectName(kDisplayName);
         FLabel->setGeometry(8, 8, 289, 33);
         resize(480, 300);
     }
@@ -145,7 +155,7 @@ void TypeKeys(benchmark::State &state, QWidget *window, QLabel *display, bool pa
 
 QLabel *DisplayOf(QWidget *window)
 {
-    return window->findChild<QLabel *>(QStringLiteral("pnDisplay"));
+    return window->findChild<QLabel *>(kDisplayName);
 }
 
 void BM_TypedKeyToDisplay(benchmark::State &state)
@@ -166,8 +176,8 @@ void BM_ClickToDisplay(benchmark::State &state)
     QWidget *form = Windows->app->ScientificForm();
     QLabel *display = DisplayOf(form);
     std::vector<QPushButton *> buttons;
-    for (const char *name : kClickCycle)
-        buttons.push_back(form->findChild<QPushButton *>(QString::fromLatin1(name)));
+    for (const vesk::TSciKey key : kClickCycle)
+        buttons.push_back(form->findChild<QPushButton *>(ControlName(vesk::SciKeyInfo(key))));
     if (std::count(buttons.begin(), buttons.end(), nullptr) != 0) {
         state.SkipWithError("a key of the scientific window is missing");
         return;
@@ -200,7 +210,8 @@ void BM_ClickToDisplay(benchmark::State &state)
             std::vector<double> &keySamples = perKey[i];
             std::sort(keySamples.begin(), keySamples.end());
             if (!keySamples.empty())
-                std::fprintf(stderr, "  %-12s n=%zu CPU p50=%.1f us p99=%.1f us\n", kClickCycle[i], keySamples.size(),
+                std::fprintf(stderr, "  %-12s n=%zu CPU p50=%.1f us p99=%.1f us\n",
+                             vesk::SciKeyInfo(kClickCycle[i]).name.data(), keySamples.size(),
                              keySamples[keySamples.size() / 2], keySamples[keySamples.size() * 99 / 100]);
         }
 }

@@ -149,9 +149,9 @@ ClipboardText ReadClipboard()
     return {data->text().toStdString(), data->hasFormat(kOwnCopyFormat)};
 }
 
-std::string TypedCharacters(const QKeyEvent &event)
+std::string TypedCharacters(const QKeyEvent &event, const TKeyboardRules &rules)
 {
-    const Qt::KeyboardModifiers chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers chord = event.modifiers() & rules.chord;
     const QString text = event.text();
     if (chord) {
 #ifdef Q_OS_WIN

@@ -66,26 +66,26 @@ QString FromStd(std::string_view text);
 // it or not (the keyboard can).
 QPalette CaptionPalette(QPalette::ColorRole role, const QColor &colour, bool evenDisabled = false);
 
-// The characters a key press types for a window's keyboard map: the event's
-// ASCII characters, and "\r" for Enter (either Enter key). A chord types
-// nothing: while Ctrl, Alt or Meta is held no character reaches the map and
-// Enter does nothing; the shortcuts and the menus' access keys have had the
-// key press before. Shift and Caps Lock are already part of the text. AltGr
-// (the third level of international layouts) is no chord: X11 and Wayland
-// report it as GroupSwitch or as no modifier at all, Windows as Ctrl+Alt
-// with the character it types.
-std::string TypedCharacters(const QKeyEvent &event);
-
 // How a window's keyboard shares keys between its menu shortcuts and its
 // keyboard map. The shortcuts and the menus' access keys act first; what a
 // key press then types (TypedCharacters) goes to the map one character at a
 // time.
 struct TKeyboardRules {
+    // The chord modifiers: while one of them is held a key press types
+    // nothing and Enter does nothing. AltGr (the third level of international
+    // layouts) is no chord: X11 and Wayland report it as GroupSwitch or as no
+    // modifier at all, Windows as Ctrl+Alt with the character it types.
+    Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     // A letter with Shift (and no Ctrl or Alt) is a character for the map,
     // never a plain-letter menu shortcut, whatever the platform's keymap
     // offers the shortcut map.
     bool shiftLettersType = false;
 };
+
+// The characters a key press types for a window's keyboard map: the event's
+// ASCII characters, and "\r" for Enter (either Enter key); nothing for a
+// chord. Shift and Caps Lock are already part of the text.
+std::string TypedCharacters(const QKeyEvent &event, const TKeyboardRules &rules);
 
 // The keyboard routine of both windows, for their event(): claims a
 // ShortcutOverride that the rules give to the keyboard map. True when the
@@ -96,9 +96,9 @@ bool ClaimShortcutOverride(QEvent *event, const TKeyboardRules &rules);
 // typed character to type(char). False when the press types nothing (a
 // chord, a key without a character), so the caller lets it travel on.
 template <class Type>
-bool TypeKeyPress(const QKeyEvent &event, Type type)
+bool TypeKeyPress(const QKeyEvent &event, const TKeyboardRules &rules, Type type)
 {
-    const std::string typed = TypedCharacters(event);
+    const std::string typed = TypedCharacters(event, rules);
     for (const char c : typed)
         type(c);
     return !typed.empty();

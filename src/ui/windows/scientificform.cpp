@@ -112,9 +112,9 @@ constexpr std::array<TSciControl, 5> kModeControls = {TSciControl::cbInv, TSciCo
 constexpr int SciControlIndex(TSciControl control) { return static_cast<int>(control); }
 constexpr int ModeIndex(TSciControl control) { return SciControlIndex(control) - SciControlIndex(TSciControl::cbInv); }
 
-// The menu shortcuts act first; Shift with a letter reaches them as the
+// Chords type nothing; Shift with a letter reaches the menu shortcuts as the
 // platform's keymap has it.
-constexpr TKeyboardRules kKeyboardRules{.shiftLettersType = false};
+const TKeyboardRules kKeyboardRules{.shiftLettersType = false};
 
 } // namespace
 
@@ -339,7 +339,7 @@ bool TScientificForm::IsModeControl(const QObject *object) const
 // the window's own key event.
 bool TScientificForm::FormKeyPress(const QKeyEvent *event)
 {
-    return TypeKeyPress(*event, [this](char typed) { Handle([&] { FCore.DispatchKeyChar(typed); }); });
+    return TypeKeyPress(*event, kKeyboardRules, [this](char typed) { Handle([&] { FCore.DispatchKeyChar(typed); }); });
 }
 
 bool TScientificForm::event(QEvent *event)

@@ -29,9 +29,9 @@ constexpr int kClientHeight = 247;
 constexpr int kDesignedLeft = 336;
 constexpr int kDesignedTop = 280;
 
-// A letter with Shift types its capital: Shift+C is MS and Shift+T types "T",
-// never the plain-letter View shortcuts.
-constexpr TKeyboardRules kKeyboardRules{.shiftLettersType = true};
+// Chords type nothing; a letter with Shift types its capital: Shift+C is MS
+// and Shift+T types "T", never the plain-letter View shortcuts.
+const TKeyboardRules kKeyboardRules{.shiftLettersType = true};
 
 constexpr int StdControlIndex(TStdControl control) { return static_cast<int>(control); }
 
@@ -184,7 +184,7 @@ bool TStandardForm::event(QEvent *event)
 
 void TStandardForm::keyPressEvent(QKeyEvent *event)
 {
-    if (!TypeKeyPress(*event, [this](char typed) { Handle([this, typed] { FCore.FormKeyPress(typed); }); }))
+    if (!TypeKeyPress(*event, kKeyboardRules, [this](char typed) { Handle([this, typed] { FCore.FormKeyPress(typed); }); }))
         QMainWindow::keyPressEvent(event);
 }
 

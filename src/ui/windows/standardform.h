@@ -1,9 +1,9 @@
 // TStandardForm: the standard window, a thin Qt form over StandardCalculator.
-// Built in code from the key table; every click, typed character and menu
+// Built in code from the control table; every click, typed character and menu
 // command calls the core under the run-time error guard, then Refresh()
 // mirrors the core's view state into the widgets. Every control carries its
-// designed name as objectName ("btnSqrt", "pnDisplay", "pnDisM",
-// "mnScientific", ...), which tests and the driver use.
+// designed name from the control table as its objectName, which tests and
+// the driver use.
 #pragma once
 
 #include "core/standard/standardcore.h"
