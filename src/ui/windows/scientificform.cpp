@@ -122,7 +122,6 @@ struct TScientificForm::Widgets {
     QWidget *client = nullptr;
     std::array<QPushButton *, kSciButtonCount> keys{}; // by TSciKey: the 40 keys, btnPrev, btnNext
     std::array<QAbstractButton *, kModeControls.size()> modes{};
-    std::array<QAction *, kSciControlCount - SciControlIndex(TSciControl::mnExit)> commands{};
     TPanel *pnDisplay = nullptr;
     TPanel *pnDisM = nullptr;
     TPanel *pnDisBr = nullptr;
@@ -284,10 +283,11 @@ void TScientificForm::CreateMenu()
         const auto control = static_cast<TSciControl>(i);
         QAction *action = AddMenuCommand(bar, kSciMenus, kSciControls[i]);
         connect(action, &QAction::triggered, this, [this, control] { Click(control); });
-        w.commands[i - SciControlIndex(TSciControl::mnExit)] = action;
+        if (control == TSciControl::mnScientific)
+            w.mnScientific = action;
+        if (control == TSciControl::mnQEquation)
+            w.mnQEquation = action;
     }
-    w.mnScientific = w.commands[SciControlIndex(TSciControl::mnScientific) - SciControlIndex(TSciControl::mnExit)];
-    w.mnQEquation = w.commands[SciControlIndex(TSciControl::mnQEquation) - SciControlIndex(TSciControl::mnExit)];
     auto *views = new QActionGroup(this);
     views->setExclusive(true);
     for (QAction *action : {w.mnScientific, w.mnQEquation}) {
