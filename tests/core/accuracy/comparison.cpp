@@ -2,7 +2,7 @@
 
 #include "core/accuracy/arguments.h"
 #include "core/display/numbertext.h"
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // argument sets and the guaranteed results.
 #include "core/accuracy/comparison.h"
 
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The standard window's side of the guaranteed results (its key script
 // helpers cannot share a file with the scientific window's).
-#include "core/standard/stdkeys.h"
+#include "core/keyscript.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // The bracket keys of the scientific core: nesting, the outer operation after
 // a closed bracket, the empty bracket, the bracket panel, the direct repaint
 // of the two bracket keys and the error endings.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 
@@ -14,54 +14,54 @@ const std::string kDivision = ErrorBox("Division by zero is not permitted!");
 const std::string kEven = ErrorBox("Negative base and even exponent!");
 const std::string kOverflow = RunTimeBox("Floating point overflow.");
 
-TEST(ScientificBrackets, Keys)
-{
-    const std::vector<SciCase> rows = {
-        {"a closed bracket shows its value", "2 X ( 3 + 4 )", "7", {}, ")", ""},
-        {"the outer X at =", "2 X ( 3 + 4 ) =", "14", {}, "=", ""},
-        {"the outer X at +", "2 X ( 3 + 4 ) + 1 =", "15"},
-        {"the outer X at x^y lets X wait", "1 + 2 X ( 3 ) x^y 2 =", "19"},
-        {"the outer + at X lets + wait", "10 - ( 2 ) X 3 =", "4"},
-        {"the outer - at =", "10 - ( 2 + 3 ) =", "5"},
-        {"the outer / at X", "12 / ( 1 + 1 ) X 3 =", "18"},
-        {"the outer x^y at =", "2 x^y ( 1 + 2 ) =", "8"},
-        {"the outer x^y at X", "2 x^y ( 1 + 2 ) X 2 =", "16"},
-        {"the outer x^y at +", "2 x^y ( 1 + 2 ) + 1 =", "9"},
-        {"the outer x^y at x^y", "2 x^y ( 1 + 2 ) x^y 2 =", "64"},
-        {"the outer x^y with Inv", "8 x^y ( 1 + 2 ) Inv =", "2"},
-        {"nested brackets count down", "( ( 2 + 3 )", "5", {}, ")", "(=1"},
-        {"nested brackets close", "( ( 2 + 3 ) )", "5", {}, ")", ""},
-        {"the outer operation across two brackets", "2 + ( ( 3 ) ) =", "5"},
-        {"a second ) performs the outer operation", "( 2 + ( 3 ) )", "5"},
-        {"an inner bracket inside a product", "( 2 X ( 3 + 4 ) ) x^y 2 =", "196"},
-        {"a bracket without an outer operator", "( 2 X 3 ) x^y 2 =", "36"},
-        {"a number before the bracket is dropped", "5 ( 4 ) =", "4"},
-        {"= inside a bracket", "( 2 + 3 =", "5", {}, "=", "(=1"},
-        {"= inside, then )", "( 2 + 3 = )", "5", {}, ")", ""},
-        {"( shows the marker", "(", "[1]", {}, "(", "(=1"},
-        {"( ( shows the second marker", "2 + ( (", "[2]", {}, "(", "(=2"},
-        {"an empty bracket", "( )", "", {}, ")", ""},
-        {"an inner empty bracket", "( ( )", "", {}, ")", "(=1"},
-        {"an empty bracket drops the outer operation", "2 X ( ) 3 =", "3"},
-        {"a ) on an empty display closes", "( 5 BackSpace )", "", {}, "BackSpace )", ""},
-        {") with nothing open", "7 )", "7", {}, "7 )", ""},
-        {") with nothing open after =", "2 + 3 = )", "5", {}, "= )"},
-        {"the marker edited by backspace is no number", "( BackSpace )", "[1",
-         {RunTimeBox("'[1' is not a valid floating point value.")}, "BackSpace", "(=1"},
-        {"( after a marker edited by backspace", "( BackSpace (", "[1",
-         {RunTimeBox("'[1' is not a valid floating point value.")}, "BackSpace", "(=1"},
-        {"division by zero in a bracket", "( 1 / 0 )", "", {kDivision}, "", ""},
-        {"after the error ) changes only the colours", "( 1 / 0 ) )", "", {kDivision}, ")", ""},
-        {"a refused root in a bracket", "( 8 +/- Inv x^y 2 )", "", {kEven}, "", ""},
-        {"the outer division by zero", "1 / ( 2 - 2 ) =", "", {kDivision}, "", ""},
-        {"the outer division by zero at X", "1 / ( 2 - 2 ) X", "", {kDivision}, "", ""},
-        {"a digit after ) extends it", "2 X ( 7 ) 5 =", "150"},
-        {"the bracket value without operator", "5 ( 4 ) 3 +", "43"},
-        {"a bracket after = restores no left operand", "2 + 3 = ( 4 ) 3 +", "43"},
-    };
-    for (const SciCase &row : rows)
-        CheckCase(row);
-}
+class ScientificBracketsRows : public ::testing::TestWithParam<SciCase> {};
+
+TEST_P(ScientificBracketsRows, ShowsTheRow) { CheckCase(GetParam()); }
+
+const std::vector<SciCase> kKeysRows = {
+    {"a closed bracket shows its value", "2 X ( 3 + 4 )", "7", {}, ")", ""},
+    {"the outer X at =", "2 X ( 3 + 4 ) =", "14", {}, "=", ""},
+    {"the outer X at +", "2 X ( 3 + 4 ) + 1 =", "15"},
+    {"the outer X at x^y lets X wait", "1 + 2 X ( 3 ) x^y 2 =", "19"},
+    {"the outer + at X lets + wait", "10 - ( 2 ) X 3 =", "4"},
+    {"the outer - at =", "10 - ( 2 + 3 ) =", "5"},
+    {"the outer / at X", "12 / ( 1 + 1 ) X 3 =", "18"},
+    {"the outer x^y at =", "2 x^y ( 1 + 2 ) =", "8"},
+    {"the outer x^y at X", "2 x^y ( 1 + 2 ) X 2 =", "16"},
+    {"the outer x^y at +", "2 x^y ( 1 + 2 ) + 1 =", "9"},
+    {"the outer x^y at x^y", "2 x^y ( 1 + 2 ) x^y 2 =", "64"},
+    {"the outer x^y with Inv", "8 x^y ( 1 + 2 ) Inv =", "2"},
+    {"nested brackets count down", "( ( 2 + 3 )", "5", {}, ")", "(=1"},
+    {"nested brackets close", "( ( 2 + 3 ) )", "5", {}, ")", ""},
+    {"the outer operation across two brackets", "2 + ( ( 3 ) ) =", "5"},
+    {"a second ) performs the outer operation", "( 2 + ( 3 ) )", "5"},
+    {"an inner bracket inside a product", "( 2 X ( 3 + 4 ) ) x^y 2 =", "196"},
+    {"a bracket without an outer operator", "( 2 X 3 ) x^y 2 =", "36"},
+    {"a number before the bracket is dropped", "5 ( 4 ) =", "4"},
+    {"= inside a bracket", "( 2 + 3 =", "5", {}, "=", "(=1"},
+    {"= inside, then )", "( 2 + 3 = )", "5", {}, ")", ""},
+    {"( shows the marker", "(", "[1]", {}, "(", "(=1"},
+    {"( ( shows the second marker", "2 + ( (", "[2]", {}, "(", "(=2"},
+    {"an empty bracket", "( )", "", {}, ")", ""},
+    {"an inner empty bracket", "( ( )", "", {}, ")", "(=1"},
+    {"an empty bracket drops the outer operation", "2 X ( ) 3 =", "3"},
+    {"a ) on an empty display closes", "( 5 BackSpace )", "", {}, "BackSpace )", ""},
+    {") with nothing open", "7 )", "7", {}, "7 )", ""},
+    {") with nothing open after =", "2 + 3 = )", "5", {}, "= )"},
+    {"the marker edited by backspace is no number", "( BackSpace )", "[1",
+     {RunTimeBox("'[1' is not a valid floating point value.")}, "BackSpace", "(=1"},
+    {"( after a marker edited by backspace", "( BackSpace (", "[1",
+     {RunTimeBox("'[1' is not a valid floating point value.")}, "BackSpace", "(=1"},
+    {"division by zero in a bracket", "( 1 / 0 )", "", {kDivision}, "", ""},
+    {"after the error ) changes only the colours", "( 1 / 0 ) )", "", {kDivision}, ")", ""},
+    {"a refused root in a bracket", "( 8 +/- Inv x^y 2 )", "", {kEven}, "", ""},
+    {"the outer division by zero", "1 / ( 2 - 2 ) =", "", {kDivision}, "", ""},
+    {"the outer division by zero at X", "1 / ( 2 - 2 ) X", "", {kDivision}, "", ""},
+    {"a digit after ) extends it", "2 X ( 7 ) 5 =", "150"},
+    {"the bracket value without operator", "5 ( 4 ) 3 +", "43"},
+    {"a bracket after = restores no left operand", "2 + 3 = ( 4 ) 3 +", "43"},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, ScientificBracketsRows, ::testing::ValuesIn(kKeysRows), SciCaseName);
 
 TEST(ScientificBrackets, FramesFollowTheDepth)
 {

@@ -1,6 +1,6 @@
 // The precedence engine of the scientific core: + - X / = and x^y with their
 // waiting levels, Inv roots, the empty display and the error endings.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 
@@ -16,78 +16,74 @@ const std::string kFractional = ErrorBox("Negative base and fractional exponent!
 const std::string kOverflow = RunTimeBox("Floating point overflow.");
 const std::string kInvalid = RunTimeBox("Invalid floating point operation.");
 
-TEST(ScientificEngine, Precedence)
-{
-    const std::vector<SciCase> rows = {
-        {"X before +", "2 + 3 X 4 =", "14", {}, "="},
-        {"x^y before X", "2 X 3 x^y 2 =", "18"},
-        {"x^y before +", "1 + 2 x^y 3 =", "9"},
-        {"x^y then X", "2 x^y 3 X 4 =", "32"},
-        {"x^y left to right", "2 x^y 3 x^y 2 =", "64"},
-        {"all three levels", "2 + 3 X 4 x^y 2 - 1 =", "49"},
-        {"/ left to right", "8 / 2 / 2 =", "2"},
-        {"- left to right", "2 - 3 - 4 =", "-5"},
-        {"X and / mixed", "2 X 6 / 4 X 3 =", "9"},
-        {"- then / then +", "9 - 6 / 3 + 1 =", "8"},
-        {"+ shows the intermediate sum", "1 + 2 +", "3", {}, "+"},
-        {"X keeps the typed operand while + waits", "1 + 2 X", "2"},
-        {"X keeps the typed text with its comma", "1 + 2 , X", "2,"},
-        {"a second x^y shows the power", "2 x^y 3 x^y", "8"},
-        {"= does not repeat", "2 + 3 = =", "5"},
-        {"= with nothing pending", "2 + 3 = 4 =", "4"},
-        {"a new calculation after =", "5 - 3 = 4 + 1 =", "5"},
-        {"X replaces +", "2 + X 3 =", "6"},
-        {"+ replaces X", "2 X + 3 =", "5"},
-        {"replacing X folds the waiting addition", "1 + 3 X +", "4"},
-        {"X replaces x^y, the addition keeps waiting", "1 + 2 X 3 x^y X 4 =", "25"},
-        {"+ replaces x^y", "2 X 3 x^y + 1 =", "7"},
-        {"= after a dangling +", "2 + 3 X 4 + =", "14"},
-        {"= after a dangling X", "2 + 3 X =", "5"},
-        {"= after a dangling x^y", "2 + 3 X 4 x^y =", "14"},
-        {"x^y after = keeps the text", "2 + 3 = x^y 2 =", "25"},
-        {"x^y after + shows the value", "2 + x^y 3 =", "8"},
-        {"x^y after X shows the value", "2 X x^y 3 =", "8"},
-        {"x^y with X pending after ) lets X wait", "2 X ( 3 ) x^y 2 =", "18"},
-        {"negative base, integral exponent", "2 +/- x^y 3 =", "-8"},
-        {"0^0 is 1", "0 x^y 0 =", "1"},
-        {"= keeps a trailing comma's number", "2 + 5 , =", "7"},
-        {"= keeps a trailing comma when nothing is pending", "5 , =", "5,"},
-        {"= after a comma", "5 , = 2 =", "2"},
-        {"MR is a right operand", "7 MS Clear 2 + MR =", "9"},
-    };
-    for (const SciCase &row : rows)
-        CheckCase(row);
-}
+class ScientificEngineRows : public ::testing::TestWithParam<SciCase> {};
 
-TEST(ScientificEngine, InvRoots)
-{
-    const std::vector<SciCase> rows = {
-        {"cube root", "8 Inv x^y 3 =", "2"},
-        {"cube root of a negative base", "8 +/- Inv x^y 3 =", "-2"},
-        {"negative odd degree", "8 +/- Inv x^y 3 +/- =", "-0,5"},
-        {"square root by Inv", "9 Inv x^y 2 =", "3"},
-        {"fractional degree of a positive base", "4 Inv x^y 0,5 =", "16"},
-        // 1/3 rounded to Extended would cost the root of a huge base its
-        // last digit (8,09922514561176E672).
-        {"cube root of a huge base", "5,312885 X 10 x^y 2018 = Inv x^y 3 =", "8,09922514561175E672"},
-        {"even degree of a negative base", "8 +/- Inv x^y 2 =", "", {kEven}, ""},
-        {"fractional degree of a negative base", "8 +/- Inv x^y 2,5 =", "", {kFractional}, ""},
-        {"degree 0", "8 Inv x^y 0 =", "", {kDivision}, ""},
-        {"degree 0 with a negative base", "8 +/- Inv x^y 0 =", "", {kDivision}, ""},
-        // The degree is judged by value, not by its display text.
-        {"a tiny degree is fractional", "8 +/- Inv x^y 0,00001 =", "", {kFractional}},
-        {"3E15 is even", "8 +/- Inv x^y 3000000000000000 =", "", {kEven}},
-        {"1,5E20 is even", "8 +/- Inv x^y 150000000000000000000 =", "", {kEven}},
-        {"a large odd degree", "1 +/- Inv x^y 100000000000001 =", "-1"},
-        {"Inv read by the folding key", "8 x^y Inv 3 =", "2"},
-        {"Inv at x^y, unchecked before the folding key", "8 Inv x^y 3 Inv =", "512"},
-        {"the root folded by +", "2 + 27 Inv x^y 3 +", "5"},
-        {"the root folded by X", "2 X 27 Inv x^y 3 X", "6"},
-        {"Inv stays for the next power", "64 Inv x^y 3 x^y 2 =", "2"},
-    };
-    for (const SciCase &row : rows)
-        CheckCase(row);
-}
+TEST_P(ScientificEngineRows, ShowsTheRow) { CheckCase(GetParam()); }
+
+const std::vector<SciCase> kPrecedenceRows = {
+    {"X before +", "2 + 3 X 4 =", "14", {}, "="},
+    {"x^y before X", "2 X 3 x^y 2 =", "18"},
+    {"x^y before +", "1 + 2 x^y 3 =", "9"},
+    {"x^y then X", "2 x^y 3 X 4 =", "32"},
+    {"x^y left to right", "2 x^y 3 x^y 2 =", "64"},
+    {"all three levels", "2 + 3 X 4 x^y 2 - 1 =", "49"},
+    {"/ left to right", "8 / 2 / 2 =", "2"},
+    {"- left to right", "2 - 3 - 4 =", "-5"},
+    {"X and / mixed", "2 X 6 / 4 X 3 =", "9"},
+    {"- then / then +", "9 - 6 / 3 + 1 =", "8"},
+    {"+ shows the intermediate sum", "1 + 2 +", "3", {}, "+"},
+    {"X keeps the typed operand while + waits", "1 + 2 X", "2"},
+    {"X keeps the typed text with its comma", "1 + 2 , X", "2,"},
+    {"a second x^y shows the power", "2 x^y 3 x^y", "8"},
+    {"= does not repeat", "2 + 3 = =", "5"},
+    {"= with nothing pending", "2 + 3 = 4 =", "4"},
+    {"a new calculation after =", "5 - 3 = 4 + 1 =", "5"},
+    {"X replaces +", "2 + X 3 =", "6"},
+    {"+ replaces X", "2 X + 3 =", "5"},
+    {"replacing X folds the waiting addition", "1 + 3 X +", "4"},
+    {"X replaces x^y, the addition keeps waiting", "1 + 2 X 3 x^y X 4 =", "25"},
+    {"+ replaces x^y", "2 X 3 x^y + 1 =", "7"},
+    {"= after a dangling +", "2 + 3 X 4 + =", "14"},
+    {"= after a dangling X", "2 + 3 X =", "5"},
+    {"= after a dangling x^y", "2 + 3 X 4 x^y =", "14"},
+    {"x^y after = keeps the text", "2 + 3 = x^y 2 =", "25"},
+    {"x^y after + shows the value", "2 + x^y 3 =", "8"},
+    {"x^y after X shows the value", "2 X x^y 3 =", "8"},
+    {"x^y with X pending after ) lets X wait", "2 X ( 3 ) x^y 2 =", "18"},
+    {"negative base, integral exponent", "2 +/- x^y 3 =", "-8"},
+    {"0^0 is 1", "0 x^y 0 =", "1"},
+    {"= keeps a trailing comma's number", "2 + 5 , =", "7"},
+    {"= keeps a trailing comma when nothing is pending", "5 , =", "5,"},
+    {"= after a comma", "5 , = 2 =", "2"},
+    {"MR is a right operand", "7 MS Clear 2 + MR =", "9"},
+};
+INSTANTIATE_TEST_SUITE_P(Precedence, ScientificEngineRows, ::testing::ValuesIn(kPrecedenceRows), SciCaseName);
+
+const std::vector<SciCase> kInvRootsRows = {
+    {"cube root", "8 Inv x^y 3 =", "2"},
+    {"cube root of a negative base", "8 +/- Inv x^y 3 =", "-2"},
+    {"negative odd degree", "8 +/- Inv x^y 3 +/- =", "-0,5"},
+    {"square root by Inv", "9 Inv x^y 2 =", "3"},
+    {"fractional degree of a positive base", "4 Inv x^y 0,5 =", "16"},
+    // 1/3 rounded to Extended would cost the root of a huge base its
+    // last digit (8,09922514561176E672).
+    {"cube root of a huge base", "5,312885 X 10 x^y 2018 = Inv x^y 3 =", "8,09922514561175E672"},
+    {"even degree of a negative base", "8 +/- Inv x^y 2 =", "", {kEven}, ""},
+    {"fractional degree of a negative base", "8 +/- Inv x^y 2,5 =", "", {kFractional}, ""},
+    {"degree 0", "8 Inv x^y 0 =", "", {kDivision}, ""},
+    {"degree 0 with a negative base", "8 +/- Inv x^y 0 =", "", {kDivision}, ""},
+    // The degree is judged by value, not by its display text.
+    {"a tiny degree is fractional", "8 +/- Inv x^y 0,00001 =", "", {kFractional}},
+    {"3E15 is even", "8 +/- Inv x^y 3000000000000000 =", "", {kEven}},
+    {"1,5E20 is even", "8 +/- Inv x^y 150000000000000000000 =", "", {kEven}},
+    {"a large odd degree", "1 +/- Inv x^y 100000000000001 =", "-1"},
+    {"Inv read by the folding key", "8 x^y Inv 3 =", "2"},
+    {"Inv at x^y, unchecked before the folding key", "8 Inv x^y 3 Inv =", "512"},
+    {"the root folded by +", "2 + 27 Inv x^y 3 +", "5"},
+    {"the root folded by X", "2 X 27 Inv x^y 3 X", "6"},
+    {"Inv stays for the next power", "64 Inv x^y 3 x^y 2 =", "2"},
+};
+INSTANTIATE_TEST_SUITE_P(InvRoots, ScientificEngineRows, ::testing::ValuesIn(kInvRootsRows), SciCaseName);
 
 TEST(ScientificEngine, InvIsUncheckedByEveryKeyButXY)
 {
@@ -109,65 +105,53 @@ TEST(ScientificEngine, InvIsUncheckedByEveryKeyButXY)
 
 // Without a left operand the pending operation is not applied: the number on
 // the display stands for itself.
-TEST(ScientificEngine, NoLeftOperandNoOperation)
-{
-    const std::vector<SciCase> rows = {
-        {"a function result, then a digit", "2 X 3 sqrt 4 =", "4"},
-        {"Pi replacing the right operand keeps the left one", "2 X 3 Pi =", "6,28318530717958"},
-        {"MR replacing the right operand keeps the left one", "4 MS Clear 2 / 3 MR =", "0,5"},
-        {"... and divides by a recalled 0", "2 / 3 MR =", "", {ErrorBox("Division by zero is not permitted!")}},
-        {"+ pending", "2 + 3 sqrt 9 +", "9"},
-        {"X pending at X", "2 X 3 sqrt 9 X 2 =", "18"},
-        {"+ pending at X waits with nothing", "2 + 3 sqrt 9 X 2 =", "18"},
-        {"x^y pending", "2 x^y 3 sqrt 9 =", "9"},
-        {"x^y pending at x^y", "2 x^y 3 sqrt 9 x^y 2 =", "81"},
-        {"X waiting still folds", "2 X 3 x^y 2 sqrt 5 =", "10"},
-        {"+ waiting still folds", "1 + 2 X 3 sqrt 4 =", "5"},
-        {"a right operand after ) still uses the outer value", "2 X ( 7 ) 5 =", "150"},
-        {"no operator before the bracket", "5 ( 4 ) 3 +", "43"},
-    };
-    for (const SciCase &row : rows)
-        CheckCase(row);
-}
+const std::vector<SciCase> kNoLeftOperandNoOperationRows = {
+    {"a function result, then a digit", "2 X 3 sqrt 4 =", "4"},
+    {"Pi replacing the right operand keeps the left one", "2 X 3 Pi =", "6,28318530717958"},
+    {"MR replacing the right operand keeps the left one", "4 MS Clear 2 / 3 MR =", "0,5"},
+    {"... and divides by a recalled 0", "2 / 3 MR =", "", {ErrorBox("Division by zero is not permitted!")}},
+    {"+ pending", "2 + 3 sqrt 9 +", "9"},
+    {"X pending at X", "2 X 3 sqrt 9 X 2 =", "18"},
+    {"+ pending at X waits with nothing", "2 + 3 sqrt 9 X 2 =", "18"},
+    {"x^y pending", "2 x^y 3 sqrt 9 =", "9"},
+    {"x^y pending at x^y", "2 x^y 3 sqrt 9 x^y 2 =", "81"},
+    {"X waiting still folds", "2 X 3 x^y 2 sqrt 5 =", "10"},
+    {"+ waiting still folds", "1 + 2 X 3 sqrt 4 =", "5"},
+    {"a right operand after ) still uses the outer value", "2 X ( 7 ) 5 =", "150"},
+    {"no operator before the bracket", "5 ( 4 ) 3 +", "43"},
+};
+INSTANTIATE_TEST_SUITE_P(NoLeftOperandNoOperation, ScientificEngineRows, ::testing::ValuesIn(kNoLeftOperandNoOperationRows), SciCaseName);
 
 // A number ending in its comma is complete: + and X perform the pending
 // operation as = does.
-TEST(ScientificEngine, TrailingComma)
-{
-    const std::vector<SciCase> rows = {
-        {"+ after a trailing comma", "2 + 5 , +", "7"},
-        {"- after a trailing comma", "9 - 5 , -", "4"},
-        {"X after a trailing comma", "2 X 5 , X", "10"},
-        {"/ after a trailing comma", "9 / 3 , /", "3"},
-        {"X after a trailing comma lets + wait", "1 + 2 , X 3 =", "7"},
-        {"x^y after a trailing comma", "2 x^y 3 , x^y", "8"},
-        {"division by a trailing-comma zero", "2 / 0 , +", "", {kDivision}},
-    };
-    for (const SciCase &row : rows)
-        CheckCase(row);
-}
+const std::vector<SciCase> kTrailingCommaRows = {
+    {"+ after a trailing comma", "2 + 5 , +", "7"},
+    {"- after a trailing comma", "9 - 5 , -", "4"},
+    {"X after a trailing comma", "2 X 5 , X", "10"},
+    {"/ after a trailing comma", "9 / 3 , /", "3"},
+    {"X after a trailing comma lets + wait", "1 + 2 , X 3 =", "7"},
+    {"x^y after a trailing comma", "2 x^y 3 , x^y", "8"},
+    {"division by a trailing-comma zero", "2 / 0 , +", "", {kDivision}},
+};
+INSTANTIATE_TEST_SUITE_P(TrailingComma, ScientificEngineRows, ::testing::ValuesIn(kTrailingCommaRows), SciCaseName);
 
-TEST(ScientificEngine, ErrorEndings)
-{
-    const std::vector<SciCase> rows = {
-        {"division by zero at =", "5 / 0 =", "", {kDivision}, "", ""},
-        {"a fresh start after the box", "5 / 0 = 3 =", "3", {kDivision}},
-        {"division by zero at +", "5 / 0 +", "", {kDivision}, ""},
-        {"division by zero at X", "5 / 0 X", "", {kDivision}, ""},
-        {"division by zero at /", "5 / 0 /", "", {kDivision}, ""},
-        {"a division by zero waits for the power", "5 / 0 x^y", "0", {}, "x^y"},
-        {"a waiting division by zero", "6 / 0 x^y 2 =", "", {kDivision}, ""},
-        {"the error empties the bracket panel", "( ( 5 / 0 =", "", {kDivision}, "", ""},
-        {"an empty display", "+", "", {kEnterNumber}, ""},
-        {"an empty display keeps the highlight", "5 BackSpace =", "", {kEnterNumber}, "BackSpace"},
-        {"an empty display empties the bracket panel", "( BackSpace BackSpace BackSpace X", "", {kEnterNumber}, "BackSpace", ""},
-        {"the bracket marker is no number", "( +", "[1]", {RunTimeBox("'[1]' is not a valid floating point value.")}, "(", "(=1"},
-        {"overflow in the power keeps the display", "10 x^y 5000 =", "5000", {kOverflow}, "0"},
-        {"negative base, fractional exponent, no Inv", "2 +/- x^y 0,5 =", "0,5", {kInvalid}, "5"},
-    };
-    for (const SciCase &row : rows)
-        CheckCase(row);
-}
+const std::vector<SciCase> kErrorEndingsRows = {
+    {"division by zero at =", "5 / 0 =", "", {kDivision}, "", ""},
+    {"a fresh start after the box", "5 / 0 = 3 =", "3", {kDivision}},
+    {"division by zero at +", "5 / 0 +", "", {kDivision}, ""},
+    {"division by zero at X", "5 / 0 X", "", {kDivision}, ""},
+    {"division by zero at /", "5 / 0 /", "", {kDivision}, ""},
+    {"a division by zero waits for the power", "5 / 0 x^y", "0", {}, "x^y"},
+    {"a waiting division by zero", "6 / 0 x^y 2 =", "", {kDivision}, ""},
+    {"the error empties the bracket panel", "( ( 5 / 0 =", "", {kDivision}, "", ""},
+    {"an empty display", "+", "", {kEnterNumber}, ""},
+    {"an empty display keeps the highlight", "5 BackSpace =", "", {kEnterNumber}, "BackSpace"},
+    {"an empty display empties the bracket panel", "( BackSpace BackSpace BackSpace X", "", {kEnterNumber}, "BackSpace", ""},
+    {"the bracket marker is no number", "( +", "[1]", {RunTimeBox("'[1]' is not a valid floating point value.")}, "(", "(=1"},
+    {"overflow in the power keeps the display", "10 x^y 5000 =", "5000", {kOverflow}, "0"},
+    {"negative base, fractional exponent, no Inv", "2 +/- x^y 0,5 =", "0,5", {kInvalid}, "5"},
+};
+INSTANTIATE_TEST_SUITE_P(ErrorEndings, ScientificEngineRows, ::testing::ValuesIn(kErrorEndingsRows), SciCaseName);
 
 TEST(ScientificEngine, DivisionBoxResetsEverything)
 {

@@ -1,7 +1,7 @@
 // Number entry of the scientific core: digits, the lone zero, the comma, sign
 // change, backspace and clear, the window's state at start, the key dispatch
 // and the keyboard map.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 
@@ -14,47 +14,47 @@ using enum TSciKey;
 
 const std::string kEnterNumber = InfoBox("Enter number!");
 
-TEST(ScientificEntry, Keys)
-{
-    const std::vector<SciCase> rows = {
-        {"digits append", "1 2 , 5", "12,5", {}, "5"},
-        {"the comma is drawn red", "1 2 ,", "12,", {}, ","},
-        {"a second comma is refused and keeps the highlight", "1 2 , 5 ,", "12,5", {}, "5"},
-        {"leading zeros are not typed", "0 0 7", "0", {}, "7"},
-        {"a lone zero refuses digits", "0 5 6", "0"},
-        {"zero, comma, digit", "0 , 7", "0,7"},
-        {"zeros after a comma", "0 , 0 0 1", "0,001"},
-        {"zeros after a digit", "1 0 0", "100", {}, "0"},
-        {"a digit after an operator begins the right operand", "5 + 3", "3", {}, "3"},
-        {"a digit after = begins a new number", "2 + 3 = 4", "4"},
-        {"a zero after = begins a new number", "2 + 3 = 0", "0"},
-        {"a digit replaces the bracket marker", "( 4", "4", {}, "4", "(=1"},
-        {"comma after an operator is refused", "5 + ,", "5", {}, "+"},
-        {"comma after = is refused", "2 + 3 = ,", "5", {}, "="},
-        {"comma on an empty display", ",", "", {}, ""},
-        {"backspace removes the comma, a comma is accepted again", "5 , 5 BackSpace BackSpace ,", "5,", {}, ","},
-        {"sign change keeps the comma flag", "5 , +/- ,", "-5", {}, "+/-"},
-        {"sign change on an empty display", "+/-", "", {kEnterNumber}, ""},
-        {"the highlight stays after Enter number!", "5 BackSpace +/-", "", {kEnterNumber}, "BackSpace"},
-        {"digits extend a changed sign", "5 +/- 3", "-53"},
-        {"backspace on an empty display", "BackSpace", "", {}, "BackSpace"},
-        {"backspace on a result, digits append", "1 2 + 3 = BackSpace 7", "17"},
-        {"backspace edits the bracket marker", "( BackSpace", "[1", {}, "BackSpace", "(=1"},
-        {"a digit after ) extends the value", "( 3 + 4 ) 4", "74", {}, "4"},
-        {"a zero after ) replaces the value", "( 3 + 4 ) 0", "0", {}, "0"},
-        {"a comma after = does not make the next digit extend", "2 + 3 = , 5", "5"},
-        {"a result without a comma is extended after a comma", "9 sqrt , 5", "3,5"},
-        {"a result with a comma refuses a second", "3 0 sin ,", "0,5", {}, "sin"},
-        {"after a refused comma the result is replaced", "3 0 sin , 7 +", "7"},
-        {"a function result after a typed 0 takes the next digit", "0 cos 5", "5"},
-        {"... and the digit begins a new number", "2 + 0 sin 5 =", "5"},
-        {"a coefficient after a first coefficient 0", "press:Q 0 >> 2", "2"},
-        {"clear", "2 X ( 3 + ( 4 Inv Hyp Clear", "", {}, "Clear", ""},
-        {"a digit after clear", "2 + 3 Clear 4 =", "4"},
-    };
-    for (const SciCase &row : rows)
-        CheckCase(row);
-}
+class ScientificEntryRows : public ::testing::TestWithParam<SciCase> {};
+
+TEST_P(ScientificEntryRows, ShowsTheRow) { CheckCase(GetParam()); }
+
+const std::vector<SciCase> kKeysRows = {
+    {"digits append", "1 2 , 5", "12,5", {}, "5"},
+    {"the comma is drawn red", "1 2 ,", "12,", {}, ","},
+    {"a second comma is refused and keeps the highlight", "1 2 , 5 ,", "12,5", {}, "5"},
+    {"leading zeros are not typed", "0 0 7", "0", {}, "7"},
+    {"a lone zero refuses digits", "0 5 6", "0"},
+    {"zero, comma, digit", "0 , 7", "0,7"},
+    {"zeros after a comma", "0 , 0 0 1", "0,001"},
+    {"zeros after a digit", "1 0 0", "100", {}, "0"},
+    {"a digit after an operator begins the right operand", "5 + 3", "3", {}, "3"},
+    {"a digit after = begins a new number", "2 + 3 = 4", "4"},
+    {"a zero after = begins a new number", "2 + 3 = 0", "0"},
+    {"a digit replaces the bracket marker", "( 4", "4", {}, "4", "(=1"},
+    {"comma after an operator is refused", "5 + ,", "5", {}, "+"},
+    {"comma after = is refused", "2 + 3 = ,", "5", {}, "="},
+    {"comma on an empty display", ",", "", {}, ""},
+    {"backspace removes the comma, a comma is accepted again", "5 , 5 BackSpace BackSpace ,", "5,", {}, ","},
+    {"sign change keeps the comma flag", "5 , +/- ,", "-5", {}, "+/-"},
+    {"sign change on an empty display", "+/-", "", {kEnterNumber}, ""},
+    {"the highlight stays after Enter number!", "5 BackSpace +/-", "", {kEnterNumber}, "BackSpace"},
+    {"digits extend a changed sign", "5 +/- 3", "-53"},
+    {"backspace on an empty display", "BackSpace", "", {}, "BackSpace"},
+    {"backspace on a result, digits append", "1 2 + 3 = BackSpace 7", "17"},
+    {"backspace edits the bracket marker", "( BackSpace", "[1", {}, "BackSpace", "(=1"},
+    {"a digit after ) extends the value", "( 3 + 4 ) 4", "74", {}, "4"},
+    {"a zero after ) replaces the value", "( 3 + 4 ) 0", "0", {}, "0"},
+    {"a comma after = does not make the next digit extend", "2 + 3 = , 5", "5"},
+    {"a result without a comma is extended after a comma", "9 sqrt , 5", "3,5"},
+    {"a result with a comma refuses a second", "3 0 sin ,", "0,5", {}, "sin"},
+    {"after a refused comma the result is replaced", "3 0 sin , 7 +", "7"},
+    {"a function result after a typed 0 takes the next digit", "0 cos 5", "5"},
+    {"... and the digit begins a new number", "2 + 0 sin 5 =", "5"},
+    {"a coefficient after a first coefficient 0", "View>Quadratic 0 >> 2", "2"},
+    {"clear", "2 X ( 3 + ( 4 Inv Hyp Clear", "", {}, "Clear", ""},
+    {"a digit after clear", "2 + 3 Clear 4 =", "4"},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, ScientificEntryRows, ::testing::ValuesIn(kKeysRows), SciCaseName);
 
 TEST(ScientificEntry, OperandIsTakenWhenTheRightOperandBegins)
 {
@@ -195,25 +195,24 @@ TEST(ScientificEntry, ClickKeyReachesEveryKey)
     }
 }
 
+const std::vector<SciCase> kKeyboardMapRows = {
+    {"digits, operators and Enter", "'2' '+' '3' '*' '4' Enter", "14", {}, "="},
+    {"minus and divide", "'8' '-' '6' '/' '2' Enter", "5"},
+    {"S is the square root", "'9' 'S'", "3", {}, "sqrt"},
+    {"s is the sign change", "'9' 's'", "-9", {}, "+/-"},
+    {"comma and full stop", "'1' ',' '5' '+' '1' '.' '5' Enter", "3"},
+    {"b is backspace", "'1' '2' 'b'", "1", {}, "BackSpace"},
+    {"c is clear", "'1' '2' 'c'", "", {}, "Clear"},
+    {"brackets and y", "'2' 'y' '(' '1' '+' '2' ')' Enter", "8"},
+    {"m and n run Next and Prev in the scientific view", "'5' 'm'", "", {}, ">>"},
+    {"an unmapped character does nothing", "'5' 'q' 'Q' 'D' 'B'", "5", {}, "5"},
+    {"d r g select the angle mode", "'r' 'g' '1' '0' '0' 'I'", "1"},
+    {"i toggles Inv", "'8' 'y' 'i' '3' Enter", "2"},
+};
+INSTANTIATE_TEST_SUITE_P(KeyboardMap, ScientificEntryRows, ::testing::ValuesIn(kKeyboardMapRows), SciCaseName);
+
 TEST(ScientificEntry, KeyboardMap)
 {
-    const std::vector<SciCase> rows = {
-        {"digits, operators and Enter", "'2' '+' '3' '*' '4' Enter", "14", {}, "="},
-        {"minus and divide", "'8' '-' '6' '/' '2' Enter", "5"},
-        {"S is the square root", "'9' 'S'", "3", {}, "sqrt"},
-        {"s is the sign change", "'9' 's'", "-9", {}, "+/-"},
-        {"comma and full stop", "'1' ',' '5' '+' '1' '.' '5' Enter", "3"},
-        {"b is backspace", "'1' '2' 'b'", "1", {}, "BackSpace"},
-        {"c is clear", "'1' '2' 'c'", "", {}, "Clear"},
-        {"brackets and y", "'2' 'y' '(' '1' '+' '2' ')' Enter", "8"},
-        {"m and n run Next and Prev in the scientific view", "'5' 'm'", "", {}, ">>"},
-        {"an unmapped character does nothing", "'5' 'q' 'Q' 'D' 'B'", "5", {}, "5"},
-        {"d r g select the angle mode", "'r' 'g' '1' '0' '0' 'I'", "1"},
-        {"i toggles Inv", "'8' 'y' 'i' '3' Enter", "2"},
-    };
-    for (const SciCase &row : rows)
-        CheckCase(row);
-
     SciRun run;
     run.Keys("'i' 'h'");
     EXPECT_TRUE(run.calc.InvChecked());
@@ -250,7 +249,7 @@ TEST(ScientificEntry, ResetIsTheStartUpState)
 {
     SciRun fresh;
     SciRun used;
-    used.Keys("5 MS Rad Inv Hyp 2 X ( 3 + ( 4 press:Q 1 >> 2 >> 1 >> 2 , 5");
+    used.Keys("5 MS Rad Inv Hyp 2 X ( 3 + ( 4 View>Quadratic 1 >> 2 >> 1 >> 2 , 5");
     ASSERT_EQ(used.calc.BracketDepth(), 2);
     used.calc.Reset();
     const ScientificCalculator &a = fresh.calc;
@@ -278,7 +277,7 @@ TEST(ScientificEntry, ResetIsTheStartUpState)
     }
     // And it works on as a fresh one does.
     for (SciRun *run : {&fresh, &used})
-        run->Keys("press:C 2 + 3 X 4 =");
+        run->Keys("View>Scientific 2 + 3 X 4 =");
     EXPECT_EQ(used.Display(), fresh.Display());
 }
 

@@ -1,7 +1,7 @@
 // The unary function keys and the constant keys e and Pi of the scientific
 // core: results, domain boxes, run-time errors, and what each key leaves of
 // the calculation, Inv, Hyp and the highlight.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 

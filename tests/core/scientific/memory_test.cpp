@@ -1,6 +1,6 @@
 // The one-value memory of the scientific core: MC, MR, MS, M+ and the "M"
 // indicator, and MR as a number-entering key of the calculation.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // a bracket or after an operator's own number does not slip into another
 // operation, and a view switch in between changes nothing. Each walk checks,
 // after every key, the display, the left operand's text and the last key.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 
@@ -62,13 +62,13 @@ TEST(ScientificOperand, WalksThatMustNotUseAnOlderOperand)
           {"+/-", "-5", "2", "="}, {"1", "-51", "", "1"}, {"+", "-51", "", "+"}}},
         {"a digit after = and a view switch drops it",
          {{"2", "2", "", "2"}, {"+", "2", "", "+"}, {"3", "3", "2", "3"}, {"=", "5", "2", "="},
-          {"press:C", "", "2", "="}, {"1", "1", "", "1"}, {"0", "10", "", "1"}, {"+", "10", "", "+"}}},
+          {"View>Scientific", "", "2", "="}, {"1", "1", "", "1"}, {"0", "10", "", "1"}, {"+", "10", "", "+"}}},
         {"View > Scientific after an operator takes the shown number as left operand",
          {{"2", "2", "", "2"}, {"+", "2", "", "+"}, {"3", "3", "2", "3"}, {"X", "3", "2", "X"},
-          {"press:C", "", "3", "X"}, {"4", "4", "3", "4"}, {"=", "14", "3", "="}}},
+          {"View>Scientific", "", "3", "X"}, {"4", "4", "3", "4"}, {"=", "14", "3", "="}}},
         {"so does the quadratic view, and View > Scientific puts the entry state back",
          {{"2", "2", "", "2"}, {"X", "2", "", "X"}, {"3", "3", "2", "3"}, {"+", "6", "2", "+"},
-          {"press:Q", "", "6", "+"}, {"press:C", "", "6", "+"}, {"4", "4", "6", "4"}, {"=", "10", "6", "="}}},
+          {"View>Quadratic", "", "6", "+"}, {"View>Scientific", "", "6", "+"}, {"4", "4", "6", "4"}, {"=", "10", "6", "="}}},
         {"BackSpace right after an operator changes nothing",
          {{"3", "3", "", "3"}, {"+", "3", "", "+"}, {"4", "4", "3", "4"}, {"X", "4", "3", "X"},
           {"BackSpace", "4", "3", "X"}, {"5", "5", "4", "5"}, {"=", "23", "4", "="}}},
@@ -82,9 +82,9 @@ TEST(ScientificOperand, WalksThatMustNotUseAnOlderOperand)
           {")", "4", "3", ")"}, {"=", "14", "3", "="}}},
         {"the coefficients of the quadratic view leave the calculation as it was",
          {{"2", "2", "", "2"}, {"+", "2", "", "+"}, {"3", "3", "2", "3"}, {"X", "3", "2", "X"},
-          {"press:Q", "", "3", "X"}, {"1", "1", "3", "1"}, {">>", "", "3", "1"}, {"5", "5", "3", "5"},
+          {"View>Quadratic", "", "3", "X"}, {"1", "1", "3", "1"}, {">>", "", "3", "1"}, {"5", "5", "3", "5"},
           {">>", "", "3", "5"}, {"6", "6", "3", "6"}, {">>", "-2", "3", "6"}, {">>", "-3", "3", "6"},
-          {"MS", "-3", "3", "6"}, {"press:C", "", "3", "X"}, {"MR", "-3", "3", "MR"}, {"=", "-7", "3", "="}}},
+          {"MS", "-3", "3", "6"}, {"View>Scientific", "", "3", "X"}, {"MR", "-3", "3", "MR"}, {"=", "-7", "3", "="}}},
         {"percent right after an operator has no left operand",
          {{"50", "50", "", "5"}, {"+", "50", "", "+"}, {"10", "10", "50", "1"}, {"+", "60", "50", "+"},
           {"%", "0", "50", "+"}}},
@@ -99,20 +99,20 @@ TEST(ScientificOperand, WalksThatMustNotUseAnOlderOperand)
 // What stays as it was: percent after = uses the finished calculation's
 // operand, an edited function result keeps the pending calculation, and the
 // listed bracket compositions.
-TEST(ScientificOperand, UnchangedCompositions)
-{
-    const std::vector<SciCase> rows = {
-        {"percent after =", "2 + 3 = %", "0,1"},
-        {"an edited function result before =", "2 + 3 sqrt BackSpace =", "3,7320508075688"},
-        {"a bracket after an operator", "2 X ( 7 ) 5 =", "150"},
-        {"a bracket after =", "2 + 3 = ( 4 ) 5 +", "45"},
-        {"a number before a bracket with nothing pending", "5 ( 4 ) =", "4"},
-        {"percent of a typed number", "200 + 10 % =", "220"},
-        {"( on the marker of an empty bracket", "2 + ( ( 3 ) ) =", "5"},
-    };
-    for (const SciCase &row : rows)
-        CheckCase(row);
-}
+class ScientificOperandRows : public ::testing::TestWithParam<SciCase> {};
+
+TEST_P(ScientificOperandRows, ShowsTheRow) { CheckCase(GetParam()); }
+
+const std::vector<SciCase> kUnchangedCompositionsRows = {
+    {"percent after =", "2 + 3 = %", "0,1"},
+    {"an edited function result before =", "2 + 3 sqrt BackSpace =", "3,7320508075688"},
+    {"a bracket after an operator", "2 X ( 7 ) 5 =", "150"},
+    {"a bracket after =", "2 + 3 = ( 4 ) 5 +", "45"},
+    {"a number before a bracket with nothing pending", "5 ( 4 ) =", "4"},
+    {"percent of a typed number", "200 + 10 % =", "220"},
+    {"( on the marker of an empty bracket", "2 + ( ( 3 ) ) =", "5"},
+};
+INSTANTIATE_TEST_SUITE_P(UnchangedCompositions, ScientificOperandRows, ::testing::ValuesIn(kUnchangedCompositionsRows), SciCaseName);
 
 TEST(ScientificOperand, BracketOnATextThatIsNoNumberStops)
 {
@@ -132,13 +132,13 @@ TEST(ScientificOperand, BracketOnATextThatIsNoNumberStops)
 TEST(ScientificOperand, CalculationKeysInTheQuadraticViewMoveTheCalculationOn)
 {
     SciRun run;
-    run.Keys("press:Q 5 '/' 2 press:C 0 Enter");
+    run.Keys("View>Quadratic 5 '/' 2 View>Scientific 0 Enter");
     EXPECT_EQ(run.BoxLines(), std::vector<std::string>{ErrorBox("Division by zero is not permitted!")});
 
     SciRun reset;
-    reset.Keys("7 + press:Q 5 '/' 0 Enter");
+    reset.Keys("7 + View>Quadratic 5 '/' 0 Enter");
     ASSERT_EQ(reset.BoxLines(), std::vector<std::string>{ErrorBox("Division by zero is not permitted!")});
-    reset.Keys("press:C");
+    reset.Keys("View>Scientific");
     EXPECT_EQ(reset.calc.LastKey(), TSciKey::skNone);
     EXPECT_EQ(reset.calc.OperandText(), "");
     reset.Keys("4 =");

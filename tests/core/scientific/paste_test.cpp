@@ -3,7 +3,7 @@
 // number; MR is highlighted and the memory is untouched. In the
 // quadratic-equation view it is the coefficient being entered. A refusal
 // changes nothing but shows its box.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(ScientificPaste, EntersAsMemoryRecallDoes)
         {"as a new number after a result", "2 + 3 =", "7", "+ 1 =", "8"},
         {"replacing the right operand, as MR does", "2 + 3", "4", "=", "6"},
         {"shown in the display format", "", "3.14159265358979323846", "", "3,14159265358979"},
-        {"as a coefficient of the quadratic view", "press:Q 1 >>", "-3", ">> 2 >>", "2"},
+        {"as a coefficient of the quadratic view", "View>Quadratic 1 >>", "-3", ">> 2 >>", "2"},
         {"inside a bracket", "2 X (", "5", "+ 1 ) =", "12"},
     };
     for (const PasteRow &row : rows) {

@@ -1,7 +1,7 @@
 // The quadratic-equation view: the view switches, the step machine held by
 // the two labels, Next, Prev and Clear, the solving and its errors, and Next
 // and Prev typed in the scientific view.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include "core/accuracy/comparison.h"
 #include "core/display/checkedfloat.h"

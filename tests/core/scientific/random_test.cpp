@@ -2,7 +2,7 @@
 // key what must always hold: one bracket frame per open bracket, a dropped
 // left operand is 0, no infinity or NaN in any number or on the display, and
 // the indicators hold only their own texts.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include "core/display/numbertext.h"
 

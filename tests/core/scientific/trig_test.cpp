@@ -1,7 +1,7 @@
 // sin, cos and tan in their eight forms and three angle modes, the exact
 // quarter turns, the domains of the inverse functions, and Inv and Hyp as
 // one-shot switches.
-#include "core/scientific/keyscript.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Key sequences from a fresh standard window: the display, the memory
 // indicator and every box shown on the way.
-#include "stdkeys.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 

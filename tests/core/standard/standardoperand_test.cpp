@@ -4,7 +4,7 @@
 // alone, and percent after an operator has nothing to take a percentage of.
 // Each walk checks, after every key, the display, the left operand's text
 // and the last key.
-#include "stdkeys.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 

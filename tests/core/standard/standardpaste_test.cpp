@@ -1,6 +1,6 @@
 // A pasted number enters the standard calculation as MR enters the memory
 // value, rounded once to Double; a refusal changes nothing but shows its box.
-#include "stdkeys.h"
+#include "core/keyscript.h"
 
 #include <gtest/gtest.h>
 

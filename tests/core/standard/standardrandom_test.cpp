@@ -3,7 +3,7 @@
 // the run-time error box leaves the state exactly as it was, except
 // FDisplayValue (the value already read from the display) and, for a first
 // "=", FRepeatOperand (already set to that value).
-#include "stdkeys.h"
+#include "core/keyscript.h"
 
 #include "core/display/checkedfloat.h"
 #include "core/display/numbertext.h"

@@ -1,7 +1,7 @@
 // The state the standard core leaves behind: after a run-time error (the key
 // stops at the failing store), after the window's own error boxes, the red
 // key, and the keyboard map.
-#include "stdkeys.h"
+#include "core/keyscript.h"
 
 #include "core/display/checkedfloat.h"
 #include "core/display/numbertext.h"
