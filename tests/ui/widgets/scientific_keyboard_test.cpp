@@ -2,6 +2,7 @@
 // every character of the keyboard map reaching the core exactly once from the
 // window or a focused mode control, and the focus rules.
 #include "ui/windows/scientificform.h"
+#include "ui/widgets/colours.h"
 #include "ui/widgets/scientific_support.h"
 
 #include <QAction>
@@ -26,8 +27,8 @@ using testing::Find;
 using testing::PressKey;
 using testing::TypeChar;
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+using testing::kRed;
+using testing::kBlue;
 
 bool Red(const QWidget *key)
 {

@@ -1,6 +1,7 @@
 // The scientific window as designed: every control's place, size, caption,
 // hint, font and colour, the menu, and what each view enables and shows.
 #include "ui/windows/scientificform.h"
+#include "ui/widgets/colours.h"
 #include "ui/widgets/scientific_support.h"
 
 #include <QAction>
@@ -25,10 +26,10 @@ namespace {
 
 using testing::Find;
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kAqua(0, 255, 255);
-const QColor kBlack(0, 0, 0);
+using testing::kRed;
+using testing::kBlue;
+using testing::kAqua;
+using testing::kBlack;
 
 struct ControlRow {
     const char *name;

@@ -3,6 +3,7 @@
 // view state (texts, red captions, enabled and shown controls, check marks,
 // mode-control colours) into the widgets.
 #include "ui/windows/scientificform.h"
+#include "ui/widgets/colours.h"
 #include "ui/widgets/scientific_support.h"
 
 #include <QAction>
@@ -22,9 +23,9 @@ namespace {
 
 using testing::Find;
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
+using testing::kRed;
+using testing::kBlue;
+using testing::kBlack;
 
 QString Text(TScientificForm &form, const char *name)
 {

@@ -2,6 +2,7 @@
 // built from the key table, the wiring of every key, the keyboard map through
 // real key events, the menu shortcuts' precedence, and the window's part in
 // the program (switching with states kept, closing ends the program).
+#include "colours.h"
 #include "scientific_support.h"
 
 #include "ui/app/application.h"
@@ -41,8 +42,8 @@ QColor CaptionColour(const QPushButton *button)
     return button->palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
+using testing::kRed;
+using testing::kBlack;
 
 class StandardWindow : public ::testing::Test {
 protected:
