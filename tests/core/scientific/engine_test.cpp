@@ -120,7 +120,8 @@ const std::vector<SciCase> kNoLeftOperandNoOperationRows = {
     {"a right operand after ) still uses the outer value", "2 X ( 7 ) 5 =", "150"},
     {"no operator before the bracket", "5 ( 4 ) 3 +", "43"},
 };
-INSTANTIATE_TEST_SUITE_P(NoLeftOperandNoOperation, ScientificEngineRows, ::testing::ValuesIn(kNoLeftOperandNoOperationRows), SciCaseName);
+INSTANTIATE_TEST_SUITE_P(NoLeftOperandNoOperation, ScientificEngineRows, ::testing::ValuesIn(kNoLeftOperandNoOperationRows),
+                         SciCaseName);
 
 // A number ending in its comma is complete: + and X perform the pending
 // operation as = does.

@@ -13,119 +13,101 @@ namespace {
 
 using enum TSciKey;
 
-struct FunctionRow {
-    const char *name;
-    const char *script;
-    std::string display;
-    std::vector<std::string> boxes;
-};
-
-void RunRows(const std::vector<FunctionRow> &rows)
-{
-    for (const FunctionRow &row : rows) {
-        SCOPED_TRACE(row.name);
-        SciRun run;
-        run.Keys(row.script);
-        EXPECT_EQ(run.Display(), row.display);
-        EXPECT_EQ(run.BoxLines(), row.boxes);
-    }
-}
-
 const std::string kNegative = ErrorBox("Negative number!");
 const std::string kDivision = ErrorBox("Division by zero is not permitted!");
 const std::string kEnterNumber = InfoBox("Enter number!");
 const std::string kOverflow = RunTimeBox("Floating point overflow.");
 
-TEST(FunctionKeys, ResultsAndDomainBoxes)
-{
-    RunRows({
-        {"square root of 4", "4 sqrt", "2", {}},
-        {"square root of 0", "0 sqrt", "0", {}},
-        {"square root of 2 shows 15 digits", "2 sqrt", "1,4142135623731", {}},
-        {"square root of -4 is refused", "4 +/- sqrt", "", {kNegative}},
-        {"1/x of 4", "4 1/x", "0,25", {}},
-        {"1/x of 3", "3 1/x", "0,333333333333333", {}},
-        {"1/x of 0 is refused", "0 1/x", "", {kDivision}},
-        {"% without a left operand shows 0", "10 %", "0", {}},
-        {"% of the left operand", "200 + 10 %", "20", {}},
-        {"% serves as the right operand", "200 + 10 % =", "220", {}},
-        {"x^3 of -2 keeps the sign", "2 +/- x^3", "-8", {}},
-        {"x^3 of 1,5", "1 , 5 x^3", "3,375", {}},
-        {"cube root of -8", "8 +/- Inv x^3", "-2", {}},
-        {"cube root of 27", "27 Inv x^3", "3", {}},
-        {"cube root of 2", "2 Inv x^3", "1,25992104989487", {}},
-        {"x^2 of -3", "3 +/- x^2", "9", {}},
-        {"square root by Inv x^2", "2 Inv x^2", "1,4142135623731", {}},
-        {"Inv x^2 of 0", "0 Inv x^2", "0", {}},
-        {"Inv x^2 of -4 is refused", "4 +/- Inv x^2", "", {kNegative}},
-        {"Ln of 2", "2 Ln", "0,693147180559945", {}},
-        {"Ln of 1", "1 Ln", "0", {}},
-        {"Ln of 0 is refused", "0 Ln", "", {kNegative}},
-        {"Ln of -1 is refused", "1 +/- Ln", "", {kNegative}},
-        {"Inv Ln of 0", "0 Inv Ln", "1", {}},
-        {"Inv Ln of 1 is e", "1 Inv Ln", "2,71828182845905", {}},
-        {"Lg of 1000", "1000 Lg", "3", {}},
-        {"Lg of 0,001", "0 , 0 0 1 Lg", "-3", {}},
-        {"Lg of 0 is refused", "0 Lg", "", {kNegative}},
-        {"Inv Lg of 2", "2 Inv Lg", "100", {}},
-        {"Inv Lg of -2", "2 +/- Inv Lg", "0,01", {}},
-        {"e^x of 0", "0 e^x", "1", {}},
-        {"e^x of 1 equals the e key", "1 e^x", "2,71828182845905", {}},
-        {"e^x of -1", "1 +/- e^x", "0,367879441171442", {}},
-        {"n! of 0", "0 n!", "1", {}},
-        {"n! of 5", "5 n!", "120", {}},
-        {"n! of 20", "20 n!", "2,43290200817664E18", {}},
-        {"n! of 1754, the largest in range", "1754 n!", "1,97926189010501E4930", {}},
-        // Rounded once: with every partial product rounded the last digit is 3.
-        {"n! of 921", "921 n!", "9,53148619587054E2331", {}},
-        {"n! of 2,5 is refused", "2 , 5 n!", "", {"Error: Enter integer!"}},
-        {"n! checks the sign first", "2 , 5 +/- n!", "", {kNegative}},
-        {"e", "e", "2,71828182845905", {}},
-        {"Pi", "Pi", "3,14159265358979", {}},
-        {"e plus 1", "e + 1 =", "3,71828182845905", {}},
-        {"Pi as the right operand", "2 X Pi =", "6,28318530717958", {}},
-    });
-}
+class FunctionKeysRows : public ::testing::TestWithParam<SciCase> {};
 
-TEST(FunctionKeys, RunTimeErrorsLeaveTheDisplay)
-{
-    RunRows({
-        {"e^x beyond the range", "11357 e^x", "11357", {kOverflow}},
-        {"Inv Ln beyond the range", "11357 Inv Ln", "11357", {kOverflow}},
-        {"Inv Lg beyond the range", "4933 Inv Lg", "4933", {kOverflow}},
-        {"x^2 beyond the range", "10 x^y 3000 = x^2", "1E3000", {kOverflow}},
-        {"x^3 beyond the range", "10 x^y 2000 = x^3", "1E2000", {kOverflow}},
-        {"n! of 1755 overflows", "1755 n!", "1755", {kOverflow}},
-    });
-}
+TEST_P(FunctionKeysRows, ShowsTheRow) { CheckCase(GetParam()); }
+
+const std::vector<SciCase> kResultsAndDomainBoxesRows = {
+    {"square root of 4", "4 sqrt", "2", {}},
+    {"square root of 0", "0 sqrt", "0", {}},
+    {"square root of 2 shows 15 digits", "2 sqrt", "1,4142135623731", {}},
+    {"square root of -4 is refused", "4 +/- sqrt", "", {kNegative}},
+    {"1/x of 4", "4 1/x", "0,25", {}},
+    {"1/x of 3", "3 1/x", "0,333333333333333", {}},
+    {"1/x of 0 is refused", "0 1/x", "", {kDivision}},
+    {"% without a left operand shows 0", "10 %", "0", {}},
+    {"% of the left operand", "200 + 10 %", "20", {}},
+    {"% serves as the right operand", "200 + 10 % =", "220", {}},
+    {"x^3 of -2 keeps the sign", "2 +/- x^3", "-8", {}},
+    {"x^3 of 1,5", "1 , 5 x^3", "3,375", {}},
+    {"cube root of -8", "8 +/- Inv x^3", "-2", {}},
+    {"cube root of 27", "27 Inv x^3", "3", {}},
+    {"cube root of 2", "2 Inv x^3", "1,25992104989487", {}},
+    {"x^2 of -3", "3 +/- x^2", "9", {}},
+    {"square root by Inv x^2", "2 Inv x^2", "1,4142135623731", {}},
+    {"Inv x^2 of 0", "0 Inv x^2", "0", {}},
+    {"Inv x^2 of -4 is refused", "4 +/- Inv x^2", "", {kNegative}},
+    {"Ln of 2", "2 Ln", "0,693147180559945", {}},
+    {"Ln of 1", "1 Ln", "0", {}},
+    {"Ln of 0 is refused", "0 Ln", "", {kNegative}},
+    {"Ln of -1 is refused", "1 +/- Ln", "", {kNegative}},
+    {"Inv Ln of 0", "0 Inv Ln", "1", {}},
+    {"Inv Ln of 1 is e", "1 Inv Ln", "2,71828182845905", {}},
+    {"Lg of 1000", "1000 Lg", "3", {}},
+    {"Lg of 0,001", "0 , 0 0 1 Lg", "-3", {}},
+    {"Lg of 0 is refused", "0 Lg", "", {kNegative}},
+    {"Inv Lg of 2", "2 Inv Lg", "100", {}},
+    {"Inv Lg of -2", "2 +/- Inv Lg", "0,01", {}},
+    {"e^x of 0", "0 e^x", "1", {}},
+    {"e^x of 1 equals the e key", "1 e^x", "2,71828182845905", {}},
+    {"e^x of -1", "1 +/- e^x", "0,367879441171442", {}},
+    {"n! of 0", "0 n!", "1", {}},
+    {"n! of 5", "5 n!", "120", {}},
+    {"n! of 20", "20 n!", "2,43290200817664E18", {}},
+    {"n! of 1754, the largest in range", "1754 n!", "1,97926189010501E4930", {}},
+    // Rounded once: with every partial product rounded the last digit is 3.
+    {"n! of 921", "921 n!", "9,53148619587054E2331", {}},
+    {"n! of 2,5 is refused", "2 , 5 n!", "", {"Error: Enter integer!"}},
+    {"n! checks the sign first", "2 , 5 +/- n!", "", {kNegative}},
+    {"e", "e", "2,71828182845905", {}},
+    {"Pi", "Pi", "3,14159265358979", {}},
+    {"e plus 1", "e + 1 =", "3,71828182845905", {}},
+    {"Pi as the right operand", "2 X Pi =", "6,28318530717958", {}},
+};
+INSTANTIATE_TEST_SUITE_P(ResultsAndDomainBoxes, FunctionKeysRows, ::testing::ValuesIn(kResultsAndDomainBoxesRows),
+                         SciCaseName);
+
+const std::vector<SciCase> kRunTimeErrorsLeaveTheDisplayRows = {
+    {"e^x beyond the range", "11357 e^x", "11357", {kOverflow}},
+    {"Inv Ln beyond the range", "11357 Inv Ln", "11357", {kOverflow}},
+    {"Inv Lg beyond the range", "4933 Inv Lg", "4933", {kOverflow}},
+    {"x^2 beyond the range", "10 x^y 3000 = x^2", "1E3000", {kOverflow}},
+    {"x^3 beyond the range", "10 x^y 2000 = x^3", "1E2000", {kOverflow}},
+    {"n! of 1755 overflows", "1755 n!", "1755", {kOverflow}},
+};
+INSTANTIATE_TEST_SUITE_P(RunTimeErrorsLeaveTheDisplay, FunctionKeysRows, ::testing::ValuesIn(kRunTimeErrorsLeaveTheDisplayRows),
+                         SciCaseName);
 
 // The inverse logarithms and e^x are the exponential itself, not a power
 // through its reciprocal: a very negative x gives a tiny number or 0.
-TEST(FunctionKeys, VeryNegativeExponentsUnderflowQuietly)
-{
-    RunRows({
-        {"e^x of -11357 is subnormal", "11357 +/- e^x", "5,2187804254551E-4933", {}},
-        {"e^x of -20000", "20000 +/- e^x", "0", {}},
-        {"Inv Ln of -20000", "20000 +/- Inv Ln", "0", {}},
-        {"Inv Lg of -4933", "4933 +/- Inv Lg", "1E-4933", {}},
-        {"Inv Lg of -6000", "6000 +/- Inv Lg", "0", {}},
-        {"Inv Lg of -300", "300 +/- Inv Lg", "1E-300", {}},
-    });
-}
+const std::vector<SciCase> kVeryNegativeExponentsUnderflowQuietlyRows = {
+    {"e^x of -11357 is subnormal", "11357 +/- e^x", "5,2187804254551E-4933", {}},
+    {"e^x of -20000", "20000 +/- e^x", "0", {}},
+    {"Inv Ln of -20000", "20000 +/- Inv Ln", "0", {}},
+    {"Inv Lg of -4933", "4933 +/- Inv Lg", "1E-4933", {}},
+    {"Inv Lg of -6000", "6000 +/- Inv Lg", "0", {}},
+    {"Inv Lg of -300", "300 +/- Inv Lg", "1E-300", {}},
+};
+INSTANTIATE_TEST_SUITE_P(VeryNegativeExponentsUnderflowQuietly, FunctionKeysRows, ::testing::ValuesIn(kVeryNegativeExponentsUnderflowQuietlyRows),
+                         SciCaseName);
 
 // The integer test of n! reads the value, not the comma; the product stops
 // at the overflow instead of running up to a huge argument.
-TEST(FunctionKeys, FactorialTestsTheValue)
-{
-    RunRows({
-        {"2 with a trailing comma is an integer", "2 , n!", "2", {}},
-        {"1E-5 is not an integer", "1 / 100000 = n!", "", {"Error: Enter integer!"}},
-        {"0,5 is not an integer", "0 , 5 n!", "", {"Error: Enter integer!"}},
-        {"1E20 overflows at once", "10 x^y 20 = n!", "1E20", {kOverflow}},
-        {"1E4000 overflows at once", "10 x^y 4000 = n!", "1E4000", {kOverflow}},
-        {"negative zero is 0", "0 +/- n!", "1", {}},
-    });
-}
+const std::vector<SciCase> kFactorialTestsTheValueRows = {
+    {"2 with a trailing comma is an integer", "2 , n!", "2", {}},
+    {"1E-5 is not an integer", "1 / 100000 = n!", "", {"Error: Enter integer!"}},
+    {"0,5 is not an integer", "0 , 5 n!", "", {"Error: Enter integer!"}},
+    {"1E20 overflows at once", "10 x^y 20 = n!", "1E20", {kOverflow}},
+    {"1E4000 overflows at once", "10 x^y 4000 = n!", "1E4000", {kOverflow}},
+    {"negative zero is 0", "0 +/- n!", "1", {}},
+};
+INSTANTIATE_TEST_SUITE_P(FactorialTestsTheValue, FunctionKeysRows, ::testing::ValuesIn(kFactorialTestsTheValueRows),
+                         SciCaseName);
 
 TEST(FunctionKeys, DomainErrorResetsAndHighlightsTheKey)
 {
@@ -168,16 +150,15 @@ TEST(FunctionKeys, DomainErrorResetsAndHighlightsTheKey)
 
 // The result stands for the number being entered: the pending operation and
 // its left operand stay.
-TEST(FunctionKeys, ResultIsTheRightOperand)
-{
-    RunRows({
-        {"square root inside an addition", "5 + 16 sqrt =", "9", {}},
-        {"x^2 binds to the number, not the sum", "2 + 3 x^2 =", "11", {}},
-        {"n! inside a product", "2 X 3 n! =", "12", {}},
-        {"Ln inside a bracket", "2 X ( 1 Inv Ln - 1 ) =", "3,4365636569181", {}},
-        {"a digit after a function starts anew", "5 + 4 sqrt 7 =", "7", {}},
-    });
-}
+const std::vector<SciCase> kResultIsTheRightOperandRows = {
+    {"square root inside an addition", "5 + 16 sqrt =", "9", {}},
+    {"x^2 binds to the number, not the sum", "2 + 3 x^2 =", "11", {}},
+    {"n! inside a product", "2 X 3 n! =", "12", {}},
+    {"Ln inside a bracket", "2 X ( 1 Inv Ln - 1 ) =", "3,4365636569181", {}},
+    {"a digit after a function starts anew", "5 + 4 sqrt 7 =", "7", {}},
+};
+INSTANTIATE_TEST_SUITE_P(ResultIsTheRightOperand, FunctionKeysRows, ::testing::ValuesIn(kResultIsTheRightOperandRows),
+                         SciCaseName);
 
 TEST(FunctionKeys, EmptyDisplay)
 {
@@ -252,21 +233,20 @@ TEST(FunctionKeys, RunTimeErrorKeepsStateOfTheKey)
     EXPECT_EQ(comma.calc.HighlightKey(), skComa);
 }
 
-TEST(FunctionKeys, CommaFlagAfterTheKey)
-{
-    RunRows({
-        // The flag shows where the result is edited further: sqrt and x^2
-        // clear it, so the edited result takes a comma...
-        {"after square root", "9 , sqrt BackSpace 5 ,", "5,", {}},
-        {"after x^2", "3 , x^2 BackSpace 5 ,", "5,", {}},
-        // ... while n! and % leave it, and a comma typed before still refuses
-        // one.
-        {"after n!", "3 , n! BackSpace 5 ,", "5", {}},
-        {"after %", "2 + 5 0 , % BackSpace 5 ,", "5", {}},
-        // A new number always takes its own comma.
-        {"a new number after n!", "2 , n! 3 , 5", "3,5", {}},
-    });
-}
+const std::vector<SciCase> kCommaFlagAfterTheKeyRows = {
+    // The flag shows where the result is edited further: sqrt and x^2
+    // clear it, so the edited result takes a comma...
+    {"after square root", "9 , sqrt BackSpace 5 ,", "5,", {}},
+    {"after x^2", "3 , x^2 BackSpace 5 ,", "5,", {}},
+    // ... while n! and % leave it, and a comma typed before still refuses
+    // one.
+    {"after n!", "3 , n! BackSpace 5 ,", "5", {}},
+    {"after %", "2 + 5 0 , % BackSpace 5 ,", "5", {}},
+    // A new number always takes its own comma.
+    {"a new number after n!", "2 , n! 3 , 5", "3,5", {}},
+};
+INSTANTIATE_TEST_SUITE_P(CommaFlagAfterTheKey, FunctionKeysRows, ::testing::ValuesIn(kCommaFlagAfterTheKeyRows),
+                         SciCaseName);
 
 TEST(FunctionKeys, HighlightAndLastKey)
 {

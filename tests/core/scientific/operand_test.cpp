@@ -112,7 +112,8 @@ const std::vector<SciCase> kUnchangedCompositionsRows = {
     {"percent of a typed number", "200 + 10 % =", "220"},
     {"( on the marker of an empty bracket", "2 + ( ( 3 ) ) =", "5"},
 };
-INSTANTIATE_TEST_SUITE_P(UnchangedCompositions, ScientificOperandRows, ::testing::ValuesIn(kUnchangedCompositionsRows), SciCaseName);
+INSTANTIATE_TEST_SUITE_P(UnchangedCompositions, ScientificOperandRows, ::testing::ValuesIn(kUnchangedCompositionsRows),
+                         SciCaseName);
 
 TEST(ScientificOperand, BracketOnATextThatIsNoNumberStops)
 {
