@@ -22,8 +22,15 @@
 #include <QStyleOptionButton>
 #include <QToolTip>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace vesk {
 
@@ -286,6 +293,129 @@ void TRadicalButton::paintEvent(QPaintEvent *event)
     painter.drawPath(radical);
 }
 
+namespace {
+
+// The widths of texts in one font, summed from the widths of their characters
+// and the kerning of each pair of them (the pair's width less its two
+// characters'), each measured once. That is how the shaper lays out the texts
+// the panels show (digits, signs, Latin letters, the ellipsis), so a sum is
+// the measured width, but for rounding. The shaper's widths are whole 64ths
+// of a pixel, which a float holds exactly. A face takes the first kSlots
+// characters it meets of printable ASCII and the ellipsis; a text with any
+// other character has no sum.
+class TFace {
+public:
+    static constexpr int kSlots = 32;
+
+    TFace(const QFont &font, int dpi) : FFont(font), FDpi(dpi)
+    {
+        FSlotOf.fill(-1);
+        FSingle.fill(kUnknown);
+        FPairs.fill(kUnknown);
+    }
+
+    bool Is(const QFont &font, int dpi) const { return FDpi == dpi && FFont == font; }
+
+    std::optional<qreal> Width(QStringView text, const QPaintDevice *device)
+    {
+        qreal width = 0;
+        int previous = -1;
+        for (const QChar c : text) {
+            const int slot = Slot(c);
+            if (slot < 0)
+                return std::nullopt;
+            width += Single(slot, device);
+            if (previous >= 0)
+                width += Kerning(previous, slot, device);
+            previous = slot;
+        }
+        return width;
+    }
+
+private:
+    static constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+    static constexpr char16_t kFirst = 0x20;
+    static constexpr char16_t kEllipsis = 0x2026;
+
+    int Slot(QChar c)
+    {
+        const char16_t code = c.unicode();
+        const bool ascii = code >= kFirst && code < 0x7F;
+        if (!ascii && code != kEllipsis)
+            return -1;
+        std::int8_t &slot = ascii ? FSlotOf[code - kFirst] : FEllipsisSlot;
+        if (slot < 0 && FCount < kSlots) {
+            slot = static_cast<std::int8_t>(FCount++);
+            FChars[slot] = c;
+        }
+        return slot;
+    }
+
+    qreal Measure(const QString &text, const QPaintDevice *device) const
+    {
+        return QFontMetricsF(FFont, device).horizontalAdvance(text);
+    }
+
+    float Single(int slot, const QPaintDevice *device)
+    {
+        float &width = FSingle[slot];
+        if (std::isnan(width))
+            width = float(Measure(QString(FChars[slot]), device));
+        return width;
+    }
+
+    float Kerning(int first, int second, const QPaintDevice *device)
+    {
+        float &kerning = FPairs[first * kSlots + second];
+        if (std::isnan(kerning)) {
+            const QChar pair[] = {FChars[first], FChars[second]};
+            kerning = float(Measure(QString(pair, 2), device) - Single(first, device) - Single(second, device));
+        }
+        return kerning;
+    }
+
+    QFont FFont;
+    int FDpi;
+    int FCount = 0;
+    std::array<std::int8_t, 0x7F - kFirst> FSlotOf;
+    std::int8_t FEllipsisSlot = -1;
+    std::array<QChar, kSlots> FChars;
+    std::array<float, kSlots> FSingle;
+    std::array<float, kSlots * kSlots> FPairs;
+};
+
+// The faces of every panel of the process (a few fonts, each at the sizes a
+// long text shrinks through), kept to the end of the process like the fonts.
+TFace &FaceFor(const QFont &font, int dpi)
+{
+    static auto &faces = *new std::vector<std::unique_ptr<TFace>>;
+    for (const auto &face : faces)
+        if (face->Is(font, dpi))
+            return *face;
+    constexpr std::size_t kMostFaces = 64;
+    if (faces.size() >= kMostFaces)
+        faces.clear();
+    faces.push_back(std::make_unique<TFace>(font, dpi));
+    return *faces.back();
+}
+
+// Whether text in font is wider than room on device, as QFontMetricsF
+// measures it: by the summed width when that is clear of room by more than a
+// pixel, otherwise measured. width, if given, receives the width found.
+bool Wider(const QFont &font, const QWidget *device, const QString &text, qreal room, qreal *width = nullptr)
+{
+    constexpr qreal kMargin = 1;
+    const std::optional<qreal> sum = FaceFor(font, device->logicalDpiY()).Width(text, device);
+    const qreal found = sum && std::abs(*sum - room) > kMargin ? *sum
+                        : text.isEmpty()                          ? 0
+                                                                  : QFontMetricsF(font, device).horizontalAdvance(text);
+    if (width)
+        *width = found;
+    return found > room;
+}
+
+} // namespace
+
 TPanel::TPanel(QWidget *client, const TControlInfo &row, TMeaning meaning)
     : TPanel(client, meaning)
 {
@@ -386,21 +516,43 @@ QString InLines(const QString &text)
 
 } // namespace
 
+const TPanel::TRooms &TPanel::Rooms()
+{
+    TRooms &r = FRooms;
+    const int dpi = logicalDpiY();
+    const QRect contents = contentsRect();
+    if (r.dpi != dpi || r.contents != contents || r.frame != frameWidth() || r.margin != margin()
+        || r.indent != indent() || r.alignment != alignment() || r.direction != layoutDirection() || r.font != font()) {
+        r.font = font();
+        r.dpi = dpi;
+        r.contents = contents;
+        r.frame = frameWidth();
+        r.margin = margin();
+        r.indent = indent();
+        r.alignment = alignment();
+        r.direction = layoutDirection();
+        r.designed = TextRect(true).width();
+        r.shrunk = TextRect(false).width();
+    }
+    return r;
+}
+
 void TPanel::Fit()
 {
     const QString whole = text();
     QFont shown = font();
     QString elided;
-    // Most texts fit: one measurement. Measured as QLabel lays out (in
-    // fractional pixels), so a text that fits is left to QLabel.
-    const qreal width = whole.isEmpty() ? 0 : QFontMetricsF(shown, this).horizontalAdvance(whole);
-    if (width > TextRect(true).width()) {
-        const qreal room = TextRect(false).width();
+    // Most texts fit: known from their summed width, or measured as QLabel
+    // lays out (in fractional pixels), so a text that fits is left to QLabel.
+    const TRooms &rooms = Rooms();
+    qreal width = 0;
+    if (Wider(shown, this, whole, rooms.designed, &width)) {
+        const qreal room = rooms.shrunk;
         const int designed = shown.pixelSize() > 0 ? shown.pixelSize() : QFontInfo(shown).pixelSize();
         const int smallest = (designed * 3 + 4) / 5; // 60%, rounded up
         auto fitsAt = [&](int size) {
             shown.setPixelSize(size);
-            return QFontMetricsF(shown, this).horizontalAdvance(whole) <= room;
+            return !Wider(shown, this, whole, room);
         };
         // The largest size that fits. Widths grow about in proportion to the
         // size, so the search starts at that estimate and moves a step or two.
@@ -416,12 +568,11 @@ void TPanel::Fit()
         shown.setPixelSize(size);
         if (!fits) {
             // The longest end of the text that fits after the ellipsis.
-            const QFontMetricsF metrics(shown, this);
             const QString ellipsis(QChar(0x2026));
             qsizetype kept = 0, tooMany = whole.size();
             while (tooMany - kept > 1) {
                 const qsizetype middle = (kept + tooMany) / 2;
-                if (metrics.horizontalAdvance(ellipsis + whole.right(middle)) <= room)
+                if (!Wider(shown, this, ellipsis + whole.right(middle), room))
                     kept = middle;
                 else
                     tooMany = middle;

@@ -194,7 +194,9 @@ protected:
 // ellipsis "…", and the tool tip then holds the hint and, on the lines below,
 // the whole text. text() is always the whole text (screen readers, Ctrl+C).
 // The fit is worked out when the text, the width or the font changes, never
-// while painting.
+// while painting. Texts are not laid out to be measured unless a width comes
+// within a pixel of the room: their widths are sums over their characters
+// and pairs of characters, measured once for each font.
 class TPanel final : public QLabel {
 public:
     // What the text means to a listener: the display's number, or what the
@@ -230,6 +232,20 @@ private:
     bool Designed() const; // the whole text in the panel's own font
     void Fit();
 
+    // The widths of TextRect(true) and TextRect(false), and what they were
+    // worked out for.
+    struct TRooms {
+        QFont font;
+        int dpi = 0;
+        QRect contents;
+        int frame = 0, margin = 0, indent = 0;
+        Qt::Alignment alignment;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        int designed = 0, shrunk = 0;
+    };
+    const TRooms &Rooms();
+
+    TRooms FRooms;
     TMeaning FMeaning;
     QFont FShownFont;
     QString FElided; // null while the whole text is shown
