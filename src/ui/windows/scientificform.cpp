@@ -71,7 +71,7 @@ QStyle *ModeControlStyle()
 struct TMirror {
     std::string display, memory, brackets, step, phase;
     bool textsSet = false;
-    bool labelsFit = false; // the quadratic view's labels are as wide as their texts
+    bool stepFits = false, phaseFits = false; // the quadratic view's labels are as wide as their texts
     std::array<std::int8_t, kSciButtonCount> enabled;
     std::array<std::int8_t, kSciButtonCount> red;
     std::int8_t inv = -1, hyp = -1, angle = -1, scientific = -1, qequation = -1;
@@ -410,9 +410,9 @@ void TScientificForm::Refresh()
     setText(w.pnDisM, m.memory, core.MemoryText(), force);
     setText(w.pnDisBr, m.brackets, core.BracketText(), force);
     if (setText(w.lbQEValue, m.step, core.StepText(), force))
-        m.labelsFit = false;
+        m.stepFits = false;
     if (setText(w.lbQENav, m.phase, core.PhaseText(), force))
-        m.labelsFit = false;
+        m.phaseFits = false;
 
     for (int i = 0; i < kSciButtonCount; ++i) {
         const std::int8_t enabled = core.ButtonEnabled(static_cast<TSciKey>(i));
@@ -437,10 +437,13 @@ void TScientificForm::Refresh()
     }
     // The two labels' width follows their text while they are shown; measured
     // only then, so the scientific view never loads their font.
-    if (quadShown && !m.labelsFit) {
-        m.labelsFit = true;
-        w.lbQEValue->resize(w.lbQEValue->sizeHint().width(), w.lbQEValue->height());
-        w.lbQENav->resize(w.lbQENav->sizeHint().width(), w.lbQENav->height());
+    if (quadShown) {
+        for (auto [label, fits] : {std::pair{w.lbQEValue, &m.stepFits}, std::pair{w.lbQENav, &m.phaseFits}}) {
+            if (!*fits) {
+                *fits = true;
+                label->resize(label->sizeHint().width(), label->height());
+            }
+        }
     }
     const std::int8_t bracketPanel = core.BracketPanelEnabled();
     if (m.bracketPanel != bracketPanel) {

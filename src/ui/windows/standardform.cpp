@@ -49,6 +49,9 @@ struct TStandardForm::Widgets {
     std::array<QPushButton *, kStdKeyCount> keys{};
     QAction *mnStandard = nullptr;
 
+    // The keys' caption colours, one palette each for all keys.
+    const QPalette keyBlack = CaptionPalette(QPalette::ButtonText, kBlack, true);
+    const QPalette keyRed = CaptionPalette(QPalette::ButtonText, kRed, true);
     // What the widgets show, so that Refresh touches only what changed.
     std::string shownDisplay;
     std::string shownMemory;
@@ -170,9 +173,9 @@ void TStandardForm::Refresh()
         highlight = TStdKey::stdNone;
     if (highlight != w.shownHighlight) {
         if (w.shownHighlight != TStdKey::stdNone)
-            SetCaptionColour(w.keys[StdKeyIndex(w.shownHighlight)], kBlack);
+            w.keys[StdKeyIndex(w.shownHighlight)]->setPalette(w.keyBlack);
         if (highlight != TStdKey::stdNone)
-            SetCaptionColour(w.keys[StdKeyIndex(highlight)], kRed);
+            w.keys[StdKeyIndex(highlight)]->setPalette(w.keyRed);
         w.shownHighlight = highlight;
     }
 }
