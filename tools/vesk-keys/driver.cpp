@@ -579,10 +579,13 @@ std::string Driver::RunCase(std::string_view line)
         FCasesSinceEvents = 0;
     }
     Program &p = *FProgram;
-    // As at start-up: no window active yet and nothing focused.
+    // As at start-up: no window active yet and nothing focused, in either
+    // window (a menu bar that an access key left with the focus would take
+    // the next typed letters).
     QApplication::setActiveWindow(nullptr);
-    if (QWidget *focus = p.scientificForm->focusWidget())
-        focus->clearFocus();
+    for (QWidget *form : {static_cast<QWidget *>(p.scientificForm), static_cast<QWidget *>(p.standardForm)})
+        if (QWidget *focus = form->focusWidget())
+            focus->clearFocus();
 
     QWidget *const sciWindow = p.scientificForm;
     const std::optional<std::vector<std::string_view>> tokens = SplitTokens(line);
