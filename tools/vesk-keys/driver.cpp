@@ -515,6 +515,28 @@ constexpr int kCasesBetweenEvents = 64;
 
 } // namespace
 
+// Closing the main window ends the program. In a program the driver keeps,
+// the driver takes that close before the program hears of it: the window
+// handles its close event itself and Qt closes it, so the case ends as it
+// would, but the program's own end (which nothing brings back) never comes,
+// and the next case shows the same windows again instead of building new
+// ones.
+class TEndWatcher final : public QObject {
+public:
+    bool ended = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        // QObject::event is public; the window's own handler runs as usual.
+        static_cast<QObject *>(watched)->event(event);
+        ended = ended || event->isAccepted();
+        return true;
+    }
+};
+
 struct Driver::Program {
     RecordingDialogService dialogs;
     TApplicationWindows windows;
@@ -522,6 +544,7 @@ struct Driver::Program {
     TStandardForm *standardForm;
     Controls sci;
     Controls standard;
+    TEndWatcher endWatcher;
 
     Program()
         : windows(dialogs)
@@ -531,6 +554,9 @@ struct Driver::Program {
         , standard(standardForm, TheTables().standard)
     {
     }
+    ~Program() { scientificForm->removeEventFilter(&endWatcher); }
+
+    bool Ended() const { return endWatcher.ended || windows.Ended(); }
 };
 
 Driver::Driver(bool freshPrograms) : FFreshPrograms(freshPrograms) {}
@@ -546,11 +572,17 @@ void Driver::StartProgram()
     QGuiApplication::clipboard()->clear();
     FProgram = std::make_unique<Program>();
     FProgram->windows.Start();
+    // Installed last, so it sees the close first.
+    if (!FFreshPrograms)
+        FProgram->scientificForm->installEventFilter(&FProgram->endWatcher);
 }
 
 void Driver::RestartProgram()
 {
     Program &p = *FProgram;
+    // An ended case closed the windows; the program itself goes on.
+    const bool closed = p.endWatcher.ended;
+    p.endWatcher.ended = false;
     if (p.windows.ActiveCalculatorWindow() != p.scientificForm) {
         // Back to the scientific window the way a person goes there.
         if (QAction *toScientific = p.standard.As<QAction>(stdScientific))
@@ -559,6 +591,9 @@ void Driver::RestartProgram()
             StartProgram();
             return;
         }
+    } else if (closed) {
+        // Shown again as at start-up.
+        p.scientificForm->show();
     }
     p.scientificForm->Core().Reset();
     p.standardForm->Core().Reset();
@@ -597,7 +632,7 @@ std::string Driver::RunCase(std::string_view line)
     }
     std::string out;
     for (std::string_view token : *tokens) {
-        if (p.windows.Ended())
+        if (p.Ended())
             break; // tokens after the end are ignored
         QWidget *active = p.windows.ActiveCalculatorWindow();
         if (!active)
@@ -610,7 +645,7 @@ std::string Driver::RunCase(std::string_view line)
 
     out.reserve(512);
     out += "{\"active\":";
-    const QWidget *active = p.windows.Ended() ? nullptr : p.windows.ActiveCalculatorWindow();
+    const QWidget *active = p.Ended() ? nullptr : p.windows.ActiveCalculatorWindow();
     AppendJsonString(out, !active ? "ended" : active == sciWindow ? "scientific" : "standard");
     out += ",\"boxes\":[";
     for (std::size_t i = 0; i < p.dialogs.boxes.size(); ++i) {

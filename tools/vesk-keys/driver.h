@@ -21,9 +21,11 @@ bool IsCaseLine(std::string_view line);
 // cores are replaced by newly constructed ones, the forms mirror them (every
 // control state they show is mirrored from the core), the scientific window is
 // the one shown, no window is active, nothing has the focus and no box is
-// recorded. A program that ended is thrown away and built anew. With
-// freshPrograms set (VESK_KEYS_FRESH=1 in vesk-keys), every case builds its
-// own program instead; the tests compare the two ways.
+// recorded. A case that ends the program closes its windows, but the driver
+// takes the main window's close before the program does, so the program goes
+// on and the next case shows the same windows again. With freshPrograms set
+// (VESK_KEYS_FRESH=1 in vesk-keys), every case builds its own program instead,
+// and a close ends it as in the calculator; the tests compare the two ways.
 class Driver {
 public:
     explicit Driver(bool freshPrograms = false);
