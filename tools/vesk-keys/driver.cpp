@@ -510,8 +510,10 @@ bool IsCaseLine(std::string_view line)
 namespace {
 
 // Window-system notes (exposures, activations) and repaints wait in Qt's
-// queues until the driver lets them through, between cases only.
-constexpr int kCasesBetweenEvents = 64;
+// queues until the driver lets them through, between cases only. Each time
+// costs a repaint of the shown windows and of every window shown since, so it
+// comes seldom; the queues hold a few notes a case.
+constexpr int kCasesBetweenEvents = 256;
 
 } // namespace
 
