@@ -23,6 +23,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace vesk {
 
@@ -66,12 +67,38 @@ QStyle *ModeControlStyle()
     return style;
 }
 
+// The widths a quadratic-view label takes for the few texts it shows, each
+// measured once; forgotten when the label's font or resolution changes.
+class TLabelWidths {
+public:
+    int Width(const QLabel &label, const std::string &text)
+    {
+        if (FFont != label.font() || FDpi != label.logicalDpiY()) {
+            FFont = label.font();
+            FDpi = label.logicalDpiY();
+            FWidths.clear();
+        }
+        for (const auto &[known, width] : FWidths)
+            if (known == text)
+                return width;
+        const int width = label.sizeHint().width();
+        FWidths.emplace_back(text, width);
+        return width;
+    }
+
+private:
+    QFont FFont;
+    int FDpi = 0;
+    std::vector<std::pair<std::string, int>> FWidths;
+};
+
 // What Refresh last copied into the widgets; -1 or an impossible value for
 // "not yet", so the first refresh sets everything.
 struct TMirror {
     std::string display, memory, brackets, step, phase;
     bool textsSet = false;
     bool stepFits = false, phaseFits = false; // the quadratic view's labels are as wide as their texts
+    TLabelWidths stepWidths, phaseWidths;
     std::array<std::int8_t, kSciButtonCount> enabled;
     std::array<std::int8_t, kSciButtonCount> red;
     std::int8_t inv = -1, hyp = -1, angle = -1, scientific = -1, qequation = -1;
@@ -438,10 +465,16 @@ void TScientificForm::Refresh()
     // The two labels' width follows their text while they are shown; measured
     // only then, so the scientific view never loads their font.
     if (quadShown) {
-        for (auto [label, fits] : {std::pair{w.lbQEValue, &m.stepFits}, std::pair{w.lbQENav, &m.phaseFits}}) {
-            if (!*fits) {
-                *fits = true;
-                label->resize(label->sizeHint().width(), label->height());
+        const struct {
+            QLabel *label;
+            bool &fits;
+            TLabelWidths &widths;
+            const std::string &text;
+        } labels[] = {{w.lbQEValue, m.stepFits, m.stepWidths, m.step}, {w.lbQENav, m.phaseFits, m.phaseWidths, m.phase}};
+        for (const auto &[label, fits, widths, text] : labels) {
+            if (!fits) {
+                fits = true;
+                label->resize(widths.Width(*label, text), label->height());
             }
         }
     }
