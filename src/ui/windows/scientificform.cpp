@@ -164,6 +164,7 @@ struct TScientificForm::Widgets {
     QAction *mnScientific = nullptr;
     QAction *mnQEquation = nullptr;
     QPalette keyBlack, keyRed;   // ButtonText
+    qint64 keyRedFrom = 0;        // the cache key of the client area's palette keyRed was made from
     QPalette modeBlack, modeBlue; // WindowText
     TMirror mirror;
     std::optional<TAnnouncer> announcer;
@@ -440,6 +441,26 @@ void TScientificForm::Refresh()
         m.stepFits = false;
     if (setText(w.lbQENav, m.phase, core.PhaseText(), force))
         m.phaseFits = false;
+
+    // A red key's palette is the client area's with a red caption, every role
+    // its own: Qt then takes it as it is instead of resolving it against the
+    // client area's palette each time a key turns red. Made again, and set
+    // again on the red keys, when the client area's palette changes.
+    const QPalette &around = w.client->palette();
+    if (w.keyRedFrom != around.cacheKey()) {
+        w.keyRedFrom = around.cacheKey();
+        QPalette red = around;
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = QPalette::ColorGroup(group);
+                const auto r = QPalette::ColorRole(role);
+                red.setBrush(g, r, r == QPalette::ButtonText ? QBrush(kRed) : around.brush(g, r));
+            }
+        w.keyRed = red;
+        for (std::int8_t &shown : m.red)
+            if (shown > 0)
+                shown = -1;
+    }
 
     for (int i = 0; i < kSciButtonCount; ++i) {
         const std::int8_t enabled = core.ButtonEnabled(static_cast<TSciKey>(i));
