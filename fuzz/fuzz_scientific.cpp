@@ -22,10 +22,29 @@ using vesk::fuzz::CheckFinite;
 
 namespace {
 
-enum TExtraOp : int {
-    opInv = kSciButtonCount, opHyp, opDegrees, opRadians, opGrads, opScientific, opQEquation, opTyped,
-    opCount
-};
+// An operation is a click on a control of the table (by its index), or a
+// typed character.
+constexpr int opTyped = kSciControlCount;
+constexpr int opCount = kSciControlCount + 1;
+
+// Whether a person can click the control now: a hidden or disabled key or
+// mode control takes no click; a panel or label does nothing when clicked.
+bool Clickable(const ScientificCalculator &calc, TSciControl control)
+{
+    switch (SciControl(control).kind) {
+    case TControlKind::Key: {
+        const TSciKey key = SciKeyOf(control);
+        const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
+        return !hidden && calc.ButtonEnabled(key);
+    }
+    case TControlKind::CheckBox:
+    case TControlKind::RadioButton: return calc.ModeControlsEnabled();
+    case TControlKind::MenuCommand: return true;
+    case TControlKind::Panel:
+    case TControlKind::Label: return false;
+    }
+    return false;
+}
 
 
 // The operand seen after the previous event.
@@ -78,32 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckOperand(calc, watch);
     for (std::size_t i = 0; i < size; ++i) {
         const int op = data[i] % opCount;
-        if (op < kSciButtonCount) {
-            // A click on a hidden or disabled button does nothing.
-            const auto key = static_cast<TSciKey>(op);
-            const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
-            if (!hidden && calc.ButtonEnabled(key))
-                RunGuarded(dialogs, [&] { calc.ClickKey(key); });
-        } else if (op == opTyped) {
+        if (op == opTyped) {
             // The next byte is a typed character, any value.
             if (++i >= size)
                 break;
             const char c = static_cast<char>(data[i]);
             RunGuarded(dialogs, [&] { calc.DispatchKeyChar(c); });
-        } else if (op == opScientific) {
-            RunGuarded(dialogs, [&] { calc.mnScientificClick(); });
-        } else if (op == opQEquation) {
-            RunGuarded(dialogs, [&] { calc.mnQEquationClick(); });
-        } else if (calc.ModeControlsEnabled()) {
-            RunGuarded(dialogs, [&] {
-                switch (op) {
-                case opInv: calc.cbInvClick(); break;
-                case opHyp: calc.cbHypClick(); break;
-                case opDegrees: calc.rbDegreesClick(); break;
-                case opRadians: calc.rbRadiansClick(); break;
-                default: calc.rbGradientsClick(); break;
-                }
-            });
+        } else if (const auto control = static_cast<TSciControl>(op); Clickable(calc, control)) {
+            RunGuarded(dialogs, [&] { calc.Click(control); });
         }
         CheckState(calc);
         CheckOperand(calc, watch);
