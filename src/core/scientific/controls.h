@@ -43,7 +43,6 @@ enum class TSciControl : std::uint8_t {
 inline constexpr int kSciControlCount = static_cast<int>(TSciControl::Count);
 
 constexpr int SciKeyIndex(TSciKey key) { return static_cast<int>(key); }
-constexpr TSciControl SciControlOf(TSciKey key) { return static_cast<TSciControl>(key); }
 constexpr bool IsSciButton(TSciControl control) { return static_cast<int>(control) < kSciButtonCount; }
 // The key of a key button (IsSciButton).
 constexpr TSciKey SciKeyOf(TSciControl control) { return static_cast<TSciKey>(control); }

@@ -34,7 +34,6 @@ enum class TStdControl : std::uint8_t {
 inline constexpr int kStdControlCount = static_cast<int>(TStdControl::Count);
 
 constexpr int StdKeyIndex(TStdKey key) { return static_cast<int>(key); }
-constexpr TStdControl StdControlOf(TStdKey key) { return static_cast<TStdControl>(key); }
 constexpr bool IsStdKey(TStdControl control) { return static_cast<int>(control) < kStdKeyCount; }
 // The key of a key control (IsStdKey).
 constexpr TStdKey StdKeyOf(TStdControl control) { return static_cast<TStdKey>(control); }
