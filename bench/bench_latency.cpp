@@ -8,6 +8,7 @@
 #include "core/display/dialogs.h"
 #include "core/scientific/controls.h"
 #include "ui/app/application.h"
+#include "ui/parts/formparts.h"
 #include "ui/windows/scientificform.h"
 
 #include <benchmark/benchmark.h>
@@ -76,12 +77,7 @@ constexpr vesk::TSciKey kClickCycle[] = {
     vesk::TSciKey::sk4, vesk::TSciKey::skMultiply, vesk::TSciKey::sk5, vesk::TSciKey::sk6,
     vesk::TSciKey::skEqual, vesk::TSciKey::skSqrt, vesk::TSciKey::skSin, vesk::TSciKey::skClear};
 
-QString ControlName(const vesk::TControlInfo &row)
-{
-    return QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size()));
-}
-
-const QString kDisplayName = ControlName(vesk::SciControl(vesk::TSciControl::pnDisplay));
+const QString kDisplayName = vesk::ControlName(vesk::SciControl(vesk::TSciControl::pnDisplay));
 
 // The bare window of the baseline: a key handler that sets a label's text.
 class TBareWindow final : public QWidget {
@@ -177,7 +173,7 @@ void BM_ClickToDisplay(benchmark::State &state)
     QLabel *display = DisplayOf(form);
     std::vector<QPushButton *> buttons;
     for (const vesk::TSciKey key : kClickCycle)
-        buttons.push_back(form->findChild<QPushButton *>(ControlName(vesk::SciKeyInfo(key))));
+        buttons.push_back(form->findChild<QPushButton *>(vesk::ControlName(vesk::SciKeyInfo(key))));
     if (std::count(buttons.begin(), buttons.end(), nullptr) != 0) {
         state.SkipWithError("a key of the scientific window is missing");
         return;

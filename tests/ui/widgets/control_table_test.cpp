@@ -25,28 +25,26 @@
 namespace vesk {
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The row's control in form, checked against the row.
 void ExpectRow(QMainWindow &form, const TControlInfo &row, std::span<const TMenuInfo> menus)
 {
     SCOPED_TRACE(std::string(row.name));
-    const QList<QObject *> named = form.findChildren<QObject *>(Q(row.name));
+    const QList<QObject *> named = form.findChildren<QObject *>(FromStd(row.name));
     ASSERT_EQ(named.size(), 1);
     if (row.kind == TControlKind::MenuCommand) {
         auto *action = qobject_cast<QAction *>(named.front());
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), Q(row.caption));
-        EXPECT_EQ(action->shortcut(), QKeySequence::fromString(Q(row.shortcut)));
+        EXPECT_EQ(action->text(), FromStd(row.caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence::fromString(FromStd(row.shortcut)));
         auto *menu = qobject_cast<QMenu *>(action->parent());
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->objectName(), Q(row.menu));
+        EXPECT_EQ(menu->objectName(), FromStd(row.menu));
         EXPECT_TRUE(menu->actions().contains(action));
         bool listed = false;
         for (const TMenuInfo &info : menus)
             if (info.name == row.menu) {
                 listed = true;
-                EXPECT_EQ(menu->title(), Q(info.caption));
+                EXPECT_EQ(menu->title(), FromStd(info.caption));
             }
         EXPECT_TRUE(listed);
         return;
@@ -60,18 +58,18 @@ void ExpectRow(QMainWindow &form, const TControlInfo &row, std::span<const TMenu
     if (row.kind != TControlKind::Label) {
         EXPECT_EQ(widget->width(), row.width);
     }
-    EXPECT_EQ(widget->toolTip(), Q(row.hint));
+    EXPECT_EQ(widget->toolTip(), FromStd(row.hint));
     switch (row.kind) {
     case TControlKind::Key:
     case TControlKind::CheckBox:
     case TControlKind::RadioButton:
-        EXPECT_EQ(qobject_cast<QAbstractButton *>(widget)->text(), Q(row.caption));
-        EXPECT_EQ(widget->accessibleName(), Q(row.spoken.empty() ? row.caption : row.spoken));
+        EXPECT_EQ(qobject_cast<QAbstractButton *>(widget)->text(), FromStd(row.caption));
+        EXPECT_EQ(widget->accessibleName(), FromStd(row.spoken.empty() ? row.caption : row.spoken));
         EXPECT_FALSE(widget->accessibleName().isEmpty());
         break;
     case TControlKind::Panel:
         EXPECT_NE(dynamic_cast<TPanel *>(widget), nullptr);
-        EXPECT_EQ(widget->accessibleName(), Q(row.spoken));
+        EXPECT_EQ(widget->accessibleName(), FromStd(row.spoken));
         break;
     case TControlKind::Label:
         EXPECT_NE(qobject_cast<QLabel *>(widget), nullptr);
