@@ -72,9 +72,13 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     setFont(ArialBold(17));
     w.announcer.emplace(this);
 
-    // Menus keep the system's menu font, as menus do.
+    // Menus keep the system's menu font, as menus do, the scientific
+    // window's among them. Every property of it is set, or the bar would take
+    // the weight of the window's bold font.
     QMenuBar *bar = menuBar();
-    bar->setFont(QApplication::font("QMenuBar"));
+    QFont menuFont = QApplication::font("QMenuBar");
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    bar->setFont(menuFont);
     bar->setAccessibleName(QStringLiteral("Main menu"));
     for (int i = StdControlIndex(TStdControl::mnStandard); i < kStdControlCount; ++i) {
         const auto control = static_cast<TStdControl>(i);

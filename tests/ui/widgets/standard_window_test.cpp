@@ -77,6 +77,11 @@ TEST_F(StandardWindow, WindowHasTheDesignedFrameFontAndPlace)
     EXPECT_EQ(form.font().family(), "Arial");
     EXPECT_EQ(form.font().pixelSize(), 17);
     EXPECT_TRUE(form.font().bold());
+    // The menu bar keeps the system's menu font, not the window's bold one:
+    // the same as the scientific window's menu bar.
+    TScientificForm scientific(dialogs);
+    EXPECT_FALSE(form.menuBar()->font().bold());
+    EXPECT_EQ(form.menuBar()->font(), scientific.menuBar()->font());
 }
 
 TEST_F(StandardWindow, EveryKeyHasItsPlaceCaptionHintAndFont)
