@@ -544,10 +544,11 @@ void TPanel::Fit()
     QString elided;
     // Most texts fit: known from their summed width, or measured as QLabel
     // lays out (in fractional pixels), so a text that fits is left to QLabel.
-    const TRooms &rooms = Rooms();
+    // An empty text always fits and needs no font: a panel that is empty at
+    // start loads its font when it first has something to show.
     qreal width = 0;
-    if (Wider(shown, this, whole, rooms.designed, &width)) {
-        const qreal room = rooms.shrunk;
+    if (!whole.isEmpty() && Wider(shown, this, whole, Rooms().designed, &width)) {
+        const qreal room = Rooms().shrunk;
         const int designed = shown.pixelSize() > 0 ? shown.pixelSize() : QFontInfo(shown).pixelSize();
         const int smallest = (designed * 3 + 4) / 5; // 60%, rounded up
         auto fitsAt = [&](int size) {
@@ -620,7 +621,10 @@ QRect TPanel::CharacterBox(int offset) const
 
 void TPanel::paintEvent(QPaintEvent *event)
 {
-    if (Designed()) {
+    if (text().isEmpty()) {
+        // Only the frame: QLabel would measure its font to place no text.
+        QFrame::paintEvent(event);
+    } else if (Designed()) {
         QLabel::paintEvent(event);
     } else {
         // As QLabel draws a plain text, in the shown font.
