@@ -21,9 +21,16 @@ constexpr char kGroupProperty[] = "veskAccessibleGroup";
 constexpr char kLendsChildrenProperty[] = "veskLendsAccessibleChildren";
 constexpr char kRoleProperty[] = "veskAccessibleRole";
 
+// A mark, or an invalid value. Only marked objects carry dynamic properties,
+// so the others are answered without a search of their class's properties.
+QVariant Mark(const QObject *object, const char *name)
+{
+    return object->dynamicPropertyNames().isEmpty() ? QVariant() : object->property(name);
+}
+
 QWidget *GroupOf(const QObject *member)
 {
-    return qobject_cast<QWidget *>(member->property(kGroupProperty).value<QObject *>());
+    return qobject_cast<QWidget *>(Mark(member, kGroupProperty).value<QObject *>());
 }
 
 // The widget children that a screen reader finds under parent: the group
@@ -229,12 +236,12 @@ QAccessibleInterface *ScreenReaderFactory(const QString &, QObject *object)
         if (qobject_cast<QCheckBox *>(widget))
             return new TGroupMemberAccessible(static_cast<QAbstractButton *>(widget), QAccessible::CheckBox);
     }
-    if (const QVariant role = widget->property(kRoleProperty); role.isValid()) {
+    if (const QVariant role = Mark(widget, kRoleProperty); role.isValid()) {
         if (role.toInt() == QAccessible::Grouping && !AccessibleChildren(widget->parentWidget(), widget).isEmpty())
             return new TGroupAccessible(widget);
         return new TRoleAccessible(widget, QAccessible::Role(role.toInt()));
     }
-    if (widget->property(kLendsChildrenProperty).toBool())
+    if (Mark(widget, kLendsChildrenProperty).toBool())
         return new TLendingParentAccessible(widget);
     return nullptr;
 }
