@@ -9,11 +9,26 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include <functional>
 #include <memory>
+
+// The icons are compiled into this static library: referenced here, so that
+// every program linking it has them.
+static void InitIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace vesk {
 
@@ -52,7 +67,125 @@ private:
     std::function<void()> FOnEvent;
 };
 
+// A PNG picture, read by Qt's own reader without asking the image format
+// plugins first (which loads them all).
+QPixmap ReadPng(const QString &fileName)
+{
+    QImageReader reader(fileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// One of a style's standard icons, read from its pictures only when it is
+// first drawn or measured. Reading a picture by name has Qt load every image
+// format plugin to ask whether it reads it.
+class TDeferredStandardIcon final : public QIconEngine {
+public:
+    TDeferredStandardIcon(const QStyle *style, QStyle::StandardPixmap which) : FStyle(style), FWhich(which) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QString key() const override { return QStringLiteral("VeskDeferredStandardIcon"); }
+    QIconEngine *clone() const override { return new TDeferredStandardIcon(*this); }
+
+private:
+    const QIcon &Icon()
+    {
+        if (!FRead) {
+            FRead = true;
+            if (FStyle)
+                FIcon = FStyle->standardIcon(FWhich);
+        }
+        return FIcon;
+    }
+
+    QPointer<const QStyle> FStyle;
+    QStyle::StandardPixmap FWhich;
+    bool FRead = false;
+    QIcon FIcon;
+};
+
+// The style Qt chose for the program, drawn the same, but that it reads no
+// picture by name before it shows one:
+// - the arrow of a menu bar's overflow button, asked for whenever a menu bar
+//   is made and drawn only when its menus do not fit (never, in these fixed
+//   windows), is read when it is drawn;
+// - under Fusion, the frame of a group box without a title or check box (the
+//   scientific window's two) is drawn from Fusion's picture of it, read once
+//   as PNG, 3 pixels below the box's top, where Fusion draws it.
+class TProgramStyle final : public QProxyStyle {
+public:
+    explicit TProgramStyle(QStyle *base)
+        : QProxyStyle(base)
+        , FFusion(qstrcmp(baseStyle()->metaObject()->className(), "QFusionStyle") == 0)
+    {
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new TDeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        if (element == PE_FrameGroupBox && FFusion && box && !box->isCheckable() && box->title().isEmpty()) {
+            constexpr int kFrameTop = 3;
+            constexpr QMargins kBorder(6, 6, 6, 6);
+            if (FGroupBoxFrame.isNull())
+                FGroupBoxFrame = ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            qDrawBorderPixmap(painter, option->rect.adjusted(0, kFrameTop, 0, 0), kBorder, FGroupBoxFrame);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    bool FFusion;
+    mutable QPixmap FGroupBoxFrame;
+};
+
 } // namespace
+
+void InstallProgramStyle()
+{
+    if (!dynamic_cast<TProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new TProgramStyle(QApplication::style()));
+}
+
+QIcon ProgramIcon()
+{
+    InitIconResources();
+    // Only the sizes a title bar or task bar uses; launchers take larger ones
+    // from the installed icon theme. (The SVG source is not used: Qt's SVG
+    // plugin is optional.)
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(ReadPng(QStringLiteral(":/icons/%1/org.example.VeskCalculator2.png").arg(size)));
+    return icon;
+}
 
 struct TApplicationWindows::Windows {
     IDialogService *dialogs = nullptr;
@@ -188,22 +321,17 @@ int RunProgram()
     // Lets the desktop find the program's entry and icon (data/).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.VeskCalculator2"));
     fp::ResetEnvironment();
+    InstallProgramStyle();
 
     QtDialogService dialogs;
     TApplicationWindows windows(dialogs);
     QObject::connect(&windows, &TApplicationWindows::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     // The program's icon for the title bar and the task bar, set with the
     // hidden windows once the main window is drawn: reading the pictures
-    // would otherwise delay its first appearance. Only the sizes a title bar
-    // or task bar uses are given; launchers take larger ones from the
-    // installed icon theme. (The SVG source is not used: Qt's SVG plugin is
-    // optional.)
+    // would otherwise delay its first appearance.
     QObject::connect(&windows, &TApplicationWindows::completed, qApp, [&] {
         dialogs.SetAboutBox(windows.AboutBox());
-        QIcon icon;
-        for (int size : {16, 32, 48, 64})
-            icon.addFile(QStringLiteral(":/icons/%1/org.example.VeskCalculator2.png").arg(size), QSize(size, size));
-        QApplication::setWindowIcon(icon);
+        QApplication::setWindowIcon(ProgramIcon());
     });
     windows.Start();
     return QApplication::exec();

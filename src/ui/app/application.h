@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QIcon;
 class QWidget;
 
 namespace vesk {
@@ -51,6 +52,13 @@ private:
     struct Windows;
     std::unique_ptr<Windows> FWindows;
 };
+
+// Makes the style Qt chose the program's: the same, but that no picture is
+// read until it is drawn. Before any window is made.
+void InstallProgramStyle();
+
+// The program's icon for title bars and task bars.
+QIcon ProgramIcon();
 
 // The program in the QApplication its caller made: the application title,
 // the three windows with the Qt message boxes, the program icon, and the event
