@@ -14,57 +14,6 @@ constexpr std::uint16_t kControlWord = 0x037F;
 
 constexpr int kCheckedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-// The exception flags and the environment, set and read with the
-// processor's own instructions on x86-64 (the x87 unit computes the extended
-// results, SSE the double ones; both keep the flags in the same bits as
-// FE_*), elsewhere through <cfenv>. The C library keeps those functions in
-// libm, whose pages would otherwise be read in at start for these few lines.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-void ClearFlags()
-{
-    asm volatile("fnclex" : : : "memory");
-    std::uint32_t mxcsr;
-    asm volatile("stmxcsr %0" : "=m"(mxcsr) : : "memory");
-    mxcsr &= ~std::uint32_t(FE_ALL_EXCEPT);
-    asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
-}
-
-int RaisedFlags(int flags)
-{
-    std::uint16_t status;
-    asm volatile("fnstsw %0" : "=am"(status) : : "memory");
-    std::uint32_t mxcsr;
-    asm volatile("stmxcsr %0" : "=m"(mxcsr) : : "memory");
-    return int((status | mxcsr) & std::uint32_t(flags));
-}
-
-// The x87 unit's initial state (control word 0x037F: every exception masked,
-// 64-bit significand, round to nearest; no flag, an empty register stack)
-// and SSE's (0x1F80: every exception masked, round to nearest, no flag).
-void DefaultEnvironment()
-{
-    asm volatile("fninit" : : : "memory");
-    const std::uint32_t mxcsr = 0x1F80;
-    asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
-}
-#else
-void ClearFlags()
-{
-    std::feclearexcept(FE_ALL_EXCEPT);
-}
-
-int RaisedFlags(int flags)
-{
-    return std::fetestexcept(flags);
-}
-
-void DefaultEnvironment()
-{
-    std::fesetenv(FE_DFL_ENV);
-    std::fesetround(FE_TONEAREST);
-}
-#endif
-
 [[noreturn]] void Fail(const char *message)
 {
     throw ERunTimeError(message);
@@ -74,7 +23,7 @@ void DefaultEnvironment()
 // division by zero, which wins over overflow.
 void CheckFlags()
 {
-    const int raised = RaisedFlags(kCheckedFlags);
+    const int raised = std::fetestexcept(kCheckedFlags);
     if (raised & FE_INVALID)
         Fail(kInvalidOperationMessage);
     if (raised & FE_DIVBYZERO)
@@ -102,7 +51,7 @@ T CheckResult(T result)
 template <class Op>
 Extended Checked(Extended a, Extended b, Op op)
 {
-    ClearFlags();
+    std::feclearexcept(FE_ALL_EXCEPT);
     volatile Extended left = a;
     volatile Extended right = b;
     volatile Extended result = op(left, right);
@@ -131,10 +80,11 @@ bool IsIntegral(Extended x)
 
 void ResetEnvironment()
 {
-    DefaultEnvironment();
+    std::fesetenv(FE_DFL_ENV);
     const std::uint16_t controlWord = kControlWord;
     asm volatile("fldcw %0" : : "m"(controlWord));
-    ClearFlags();
+    std::fesetround(FE_TONEAREST);
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 Extended Add(Extended a, Extended b)
@@ -159,7 +109,7 @@ Extended Divide(Extended a, Extended b)
 
 Double StoreDouble(Extended value)
 {
-    ClearFlags();
+    std::feclearexcept(FE_ALL_EXCEPT);
     volatile Extended source = value;
     volatile Double stored = static_cast<Double>(source);
     CheckFlags();
