@@ -154,16 +154,22 @@ public:
         if (element == PE_FrameGroupBox && FFusion && box && !box->isCheckable() && box->title().isEmpty()) {
             constexpr int kFrameTop = 3;
             constexpr QMargins kBorder(6, 6, 6, 6);
-            if (FGroupBoxFrame.isNull())
+            if (!FGroupBoxFrameRead) {
+                FGroupBoxFrameRead = true;
                 FGroupBoxFrame = ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, kFrameTop, 0, 0), kBorder, FGroupBoxFrame);
-            return;
+            }
+            // Without the picture (another Qt), Fusion draws the frame itself.
+            if (!FGroupBoxFrame.isNull()) {
+                qDrawBorderPixmap(painter, option->rect.adjusted(0, kFrameTop, 0, 0), kBorder, FGroupBoxFrame);
+                return;
+            }
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
 private:
     bool FFusion;
+    mutable bool FGroupBoxFrameRead = false;
     mutable QPixmap FGroupBoxFrame;
 };
 
