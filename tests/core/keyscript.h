@@ -297,4 +297,31 @@ inline const TRecordedBox kDivisionByZeroBox{"Error", "Division by zero is not p
 inline const TRecordedBox kNegativeNumberBox{"Error", "Negative number!"};
 inline const TRecordedBox kOverflowBox{kApplicationTitle, "Floating point overflow."};
 
+// A walk through a key script, token by token: the display and the left
+// operand's text (FOperandText) after each token. A row of the table is one
+// calculation as a person types it.
+struct WalkRow {
+    const char *name;
+    const char *keys;
+    std::vector<std::string> displays; // after each token
+    std::vector<std::string> operands; // FOperandText after each token
+};
+
+template <class Run>
+void CheckWalk(const WalkRow &row)
+{
+    SCOPED_TRACE(row.name);
+    const std::vector<std::string> tokens = SplitScript(row.keys);
+    ASSERT_EQ(tokens.size(), row.displays.size()) << "one display per token";
+    ASSERT_EQ(tokens.size(), row.operands.size()) << "one operand text per token";
+    Run run;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        run.Key(tokens[i]);
+        EXPECT_EQ(run.calc.DisplayText(), row.displays[i]) << "after token " << i + 1 << " '" << tokens[i] << "'";
+        EXPECT_EQ(run.calc.OperandText(), row.operands[i]) << "after token " << i + 1 << " '" << tokens[i] << "'";
+    }
+    EXPECT_EQ(run.dialogs.boxes, std::vector<TRecordedBox>{});
+}
+
+
 } // namespace vesk::testing

@@ -178,7 +178,11 @@ std::string ScientificCalculator::DoRightBracket(const std::string &text, bool i
             FOperandText.clear();
         }
     } else {
+        // Nothing waited outside: the bracket's value stands alone, with no
+        // left operand from inside the bracket.
         FPendingOp = skNone;
+        FOperand = 0;
+        FOperandText.clear();
     }
 
     RemoveBracketFrame(FBracketDepth);

@@ -182,15 +182,6 @@ constexpr TSciControl SciControlForChar(char c)
     return ControlOfRow<TSciControl>(kSciControls, FindTyped(kSciControls, c));
 }
 
-// The keys after which the display holds a number being entered, a complete
-// right operand for the next operator: the digits, the comma (a number ending
-// in it is complete too), BackSpace, and the values MR, e and Pi put up.
-constexpr bool IsNumberEnteringKey(TSciKey key)
-{
-    return (key >= TSciKey::sk1 && key <= TSciKey::skComa && key != TSciKey::skChgSign) || key == TSciKey::skMR ||
-           key == TSciKey::skPi || key == TSciKey::skE || key == TSciKey::skBackSpace;
-}
-
 // + - X / and x^y: the keys after which the number on the display is the left
 // operand of the operation they wait to perform.
 constexpr bool IsBinaryOperatorKey(TSciKey key)

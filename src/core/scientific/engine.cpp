@@ -289,7 +289,7 @@ std::string ScientificCalculator::DoAddSubtract(const std::string &text, bool in
         end = TStepEnd::seShowValue;
     } else if (FLastKey == skRBracket) {
         end = FinishOuterOp(skAdd, inv);
-    } else if (IsNumberEnteringKey(FLastKey)) {
+    } else if (IsNumberEntered(FLastKey)) {
         if (FPendingOp == skAdd || FPendingOp == skSubtract || FPendingOp == skMultiply ||
             FPendingOp == skDivide || FPendingOp == skXY) {
             end = FinishCurrentOp(inv);
@@ -314,7 +314,7 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
         end = TStepEnd::seShowValue;
     } else if (FLastKey == skRBracket) {
         end = FinishOuterOp(skMultiply, inv);
-    } else if (IsNumberEnteringKey(FLastKey)) {
+    } else if (IsNumberEntered(FLastKey)) {
         switch (FPendingOp) {
         case skAdd:
         case skSubtract:

@@ -46,7 +46,9 @@ constexpr Extended kOneHalf = 0.5L;
 void ScientificCalculator::btnSqrtClick()
 {
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcSqrt(text);
+    FunctionResultEntered(afterOperator, skSqrt, FDisplayText);
     if (FDisplayText.empty())
         ClearInvHypAndDisplays();
 }
@@ -54,13 +56,17 @@ void ScientificCalculator::btnSqrtClick()
 void ScientificCalculator::btnPercentClick()
 {
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcPercent(text);
+    FunctionResultEntered(afterOperator, skPercent, FDisplayText);
 }
 
 void ScientificCalculator::btn1DivXClick()
 {
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcReciprocal(text);
+    FunctionResultEntered(afterOperator, sk1DivX, FDisplayText);
     if (FDisplayText.empty())
         ClearInvHypAndDisplays();
 }
@@ -69,7 +75,9 @@ void ScientificCalculator::btnX3Click()
 {
     const bool inverse = FInvChecked;
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcCube(text, inverse);
+    FunctionResultEntered(afterOperator, skX3, FDisplayText);
     if (FInvChecked)
         SetInv(false);
 }
@@ -78,7 +86,9 @@ void ScientificCalculator::btnX2Click()
 {
     const bool inverse = FInvChecked;
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcSquare(text, inverse);
+    FunctionResultEntered(afterOperator, skX2, FDisplayText);
     if (FInvChecked)
         SetInv(false);
     if (FDisplayText.empty())
@@ -89,7 +99,9 @@ void ScientificCalculator::btnLnClick()
 {
     const bool inverse = FInvChecked;
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcLn(text, inverse);
+    FunctionResultEntered(afterOperator, skLn, FDisplayText);
     if (FInvChecked)
         SetInv(false);
     if (FDisplayText.empty())
@@ -100,7 +112,9 @@ void ScientificCalculator::btnLgClick()
 {
     const bool inverse = FInvChecked;
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcLg(text, inverse);
+    FunctionResultEntered(afterOperator, skLg, FDisplayText);
     if (FInvChecked)
         SetInv(false);
     if (FDisplayText.empty())
@@ -110,13 +124,17 @@ void ScientificCalculator::btnLgClick()
 void ScientificCalculator::btnEXClick()
 {
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcExpX(text);
+    FunctionResultEntered(afterOperator, skEX, FDisplayText);
 }
 
 void ScientificCalculator::btnNFactClick()
 {
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcFactorial(text);
+    FunctionResultEntered(afterOperator, skNFact, FDisplayText);
     if (FDisplayText.empty())
         ClearInvHypAndDisplays();
 }
@@ -165,17 +183,20 @@ std::string ScientificCalculator::CalcSqrt(const std::string &text)
     return EndFunctionKey(skSqrt, std::move(result));
 }
 
+// With a left operand, x % is a share of it (200 + 10 % gives 20, 50 + 10 %
+// = gives 55), except under a pending X, / or x^y, where it is x / 100 (200 X
+// 10 % = gives 20 once, not 4000). Right after an operator key the number
+// shown is the left operand, and there is none to take a percentage of.
 std::string ScientificCalculator::CalcPercent(const std::string &text)
 {
     if (!ReadDisplayValue(text))
         return {};
     const Extended x = FDisplayValue;
     std::string result = "0";
-    // Right after an operator key the number shown is the left operand, and
-    // there is none to take a percentage of.
     if (!FOperandText.empty() && !IsBinaryOperatorKey(FLastKey)) {
-        // The product first, then the division: 200 + 10 % gives 20.
-        FDisplayValue = fp::Divide(fp::Multiply(FOperand, x), kHundred);
+        const bool ofRightOperand = FLastKey != skEqual && (FPendingOp == skMultiply || FPendingOp == skDivide ||
+                                                           FPendingOp == skXY);
+        FDisplayValue = ofRightOperand ? fp::Divide(x, kHundred) : fp::Divide(fp::Multiply(FOperand, x), kHundred);
         result = NumberToDisplayText(FDisplayValue);
     }
     FHighlightKey = skPercent;
@@ -284,23 +305,6 @@ std::string ScientificCalculator::CalcFactorial(const std::string &text)
     FHighlightKey = skNFact;
     RefreshKeyHighlight();
     return result;
-}
-
-std::string ScientificCalculator::EnterValue(const std::string &text, Extended value, TSciKey key)
-{
-    // Right after a binary operator the number on the display becomes the
-    // left operand. A value that replaces a number being entered (or the
-    // value a right bracket showed) keeps the left operand that number had:
-    // 2 + 3 MR = adds the memory to 2. After "=", "(" or at the start it
-    // begins a new number without one.
-    if (IsNumberEnteringKey(FLastKey) || FLastKey == skRBracket)
-        FHasComma = false;
-    else
-        StartNewNumber(IsBinaryOperatorKey(FLastKey), text);
-    FLastKey = key;
-    FHighlightKey = key;
-    RefreshKeyHighlight();
-    return NumberToDisplayText(value);
 }
 
 Extended ScientificCalculator::FactorialOf(Extended x)

@@ -9,34 +9,6 @@ namespace vesk {
 
 using enum TSciKey;
 
-namespace {
-
-
-// The keys whose result a digit replaces instead of extending it.
-bool IsResultKey(TSciKey key)
-{
-    switch (key) {
-    case skSqrt: case skPercent: case sk1DivX: case skEqual:
-    case skMC: case skMR: case skMS: case skMPlus:
-    case skE: case skEX: case skSin: case skCos: case skTan: case skPi:
-    case skX3: case skX2: case skLn: case skLg: case skNFact:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsNonZeroDigitKey(TSciKey key)
-{
-    return SciKeyIndex(key) >= SciKeyIndex(sk1) && SciKeyIndex(key) <= SciKeyIndex(sk9);
-}
-
-TSciKey DigitKey(int digit)
-{
-    return static_cast<TSciKey>(SciKeyIndex(sk1) + digit - 1);
-}
-
-} // namespace
 
 ScientificCalculator::ScientificCalculator(IDialogService &dialogs)
     : FDialogs(dialogs)
@@ -64,6 +36,7 @@ void ScientificCalculator::InitKeyTableAndState()
     FOperand = 0;
     FOperandText.clear();
     FHasComma = false;
+    FNumberAfterEqual = false;
     FMemory = 0;
     FDisplayValue = 0;
     FLastKey = skNone;
@@ -153,6 +126,7 @@ void ScientificCalculator::ResetCalculation(TSciKey highlight)
     FOperand = 0;
     FOperandText.clear();
     FHasComma = false;
+    FNumberAfterEqual = false;
     FLastKey = skNone;
     FPendingOp = skNone;
     FOuterPending = false;
@@ -179,36 +153,6 @@ void ScientificCalculator::ClearInvHypAndDisplays()
     FDisplayText.clear();
 }
 
-// The comma flag belongs to the number being typed, so a new number starts
-// without it.
-void ScientificCalculator::StartNewNumber(bool capture, const std::string &text)
-{
-    if (capture) {
-        if (!text.empty()) {
-            FOperand = DisplayTextToNumber(text);
-            FOperandText = text;
-        }
-    } else {
-        FOperand = 0;
-        FOperandText.clear();
-    }
-    FHasComma = false;
-}
-
-// "=" finished its calculation: a number begun after it, however (a digit, 0
-// or BackSpace, also after a sign change or a view switch), has no left
-// operand.
-void ScientificCalculator::DropFinishedOperand(const std::string &text)
-{
-    if (FLastKey == skEqual)
-        StartNewNumber(false, text);
-}
-
-bool ScientificCalculator::TextHasComma(const std::string &text)
-{
-    return text.find(',') != std::string::npos;
-}
-
 void ScientificCalculator::RefreshKeyHighlight()
 {
     for (int i = 0; i < kSciButtonCount; ++i)
@@ -223,116 +167,6 @@ void ScientificCalculator::SetInv(bool checked)
 void ScientificCalculator::SetHyp(bool checked)
 {
     FHypChecked = checked;
-}
-
-// A lone "0" refuses further digits, but only while it is being typed: a 0
-// that is a result, or a display emptied since, takes the digit as usual.
-std::string ScientificCalculator::EnterDigit(const std::string &text, int digit)
-{
-    const TSciKey key = DigitKey(digit);
-    const char typed = static_cast<char>('0' + digit);
-    DropFinishedOperand(text);
-    std::string result = [&]() -> std::string {
-        if (IsBinaryOperatorKey(FLastKey)) {
-            StartNewNumber(true, text);
-            FLastKey = key;
-            return std::string(1, typed);
-        }
-        if (FLastKey == skLBracket) {
-            StartNewNumber(false, text);
-            FLastKey = key;
-            return std::string(1, typed);
-        }
-        if (FLastKey == sk0 && text == "0" && !IsResultKey(FHighlightKey))
-            return text;
-        if (IsResultKey(FHighlightKey)) {
-            StartNewNumber(false, text);
-            FLastKey = key;
-            return std::string(1, typed);
-        }
-        FLastKey = key;
-        return text + typed;
-    }();
-    FHighlightKey = key;
-    RefreshKeyHighlight();
-    return result;
-}
-
-std::string ScientificCalculator::EnterZero(const std::string &text)
-{
-    DropFinishedOperand(text);
-    std::string result = [&]() -> std::string {
-        if (IsBinaryOperatorKey(FLastKey)) {
-            StartNewNumber(true, text);
-            FLastKey = sk0;
-            return std::string(1, '0');
-        }
-        if (FLastKey == skLBracket) {
-            StartNewNumber(false, text);
-            FLastKey = sk0;
-            return std::string(1, '0');
-        }
-        if (FLastKey == skComa || FLastKey == skBackSpace)
-            return text + '0';
-        if (IsResultKey(FHighlightKey)) {
-            StartNewNumber(false, text);
-            FLastKey = sk0;
-            return std::string(1, '0');
-        }
-        if (IsNonZeroDigitKey(FLastKey))
-            return text + '0';
-        FLastKey = sk0;
-        return std::string(1, '0');
-    }();
-    FHighlightKey = sk0;
-    RefreshKeyHighlight();
-    return result;
-}
-
-// The comma extends only a number being typed that has none yet. A refused
-// comma changes nothing at all, the highlight included, so a digit after a
-// result still begins a new number.
-std::string ScientificCalculator::EnterComma(const std::string &text)
-{
-    if (text.empty())
-        return text;
-    const bool typing = FLastKey == sk0 || IsNonZeroDigitKey(FLastKey) || FLastKey == skBackSpace;
-    if (!typing || FHasComma || TextHasComma(text))
-        return text;
-    FLastKey = skComa;
-    FHasComma = true;
-    FHighlightKey = skComa;
-    RefreshKeyHighlight();
-    return text + ",";
-}
-
-std::string ScientificCalculator::ChangeSign(const std::string &text)
-{
-    if (!ReadDisplayValue(text))
-        return text;
-    FDisplayValue = -FDisplayValue;
-    FHighlightKey = skChgSign;
-    RefreshKeyHighlight();
-    return NumberToDisplayText(FDisplayValue);
-}
-
-// Right after a binary operator the number shown is that operator's left
-// operand: BackSpace leaves it, and everything else, as it is.
-std::string ScientificCalculator::DeleteLastChar(const std::string &text)
-{
-    if (IsBinaryOperatorKey(FLastKey))
-        return text;
-    DropFinishedOperand(text);
-    std::string result = text;
-    if (!result.empty()) {
-        if (result.back() == ',')
-            FHasComma = false;
-        result.pop_back();
-    }
-    FLastKey = skBackSpace;
-    FHighlightKey = skBackSpace;
-    RefreshKeyHighlight();
-    return result;
 }
 
 void ScientificCalculator::btnDigitClick(int digit)

@@ -16,6 +16,8 @@
 
 #include "core/display/dialogs.h"
 #include "core/display/extended.h"
+#include "core/display/numbertext.h"
+#include "core/entry/numberentry.h"
 #include "core/scientific/controls.h"
 
 #include <array>
@@ -45,7 +47,47 @@ struct TBracketFrame {
     std::unique_ptr<TBracketFrame> Next; // the next older frame
 };
 
-class ScientificCalculator {
+// The scientific window's keys for the shared number-entry machine.
+struct SciEntryTraits {
+    using Key = TSciKey;
+    using Number = Extended;
+    static constexpr Key kNone = TSciKey::skNone;
+    static constexpr Key kZero = TSciKey::sk0;
+    static constexpr Key kComma = TSciKey::skComa;
+    static constexpr Key kBackSpace = TSciKey::skBackSpace;
+    static constexpr Key kChgSign = TSciKey::skChgSign;
+    static constexpr Key kEqual = TSciKey::skEqual;
+    static constexpr bool kHasBrackets = true;
+    static constexpr Key kLeftBracket = TSciKey::skLBracket;
+    static constexpr Key kRightBracket = TSciKey::skRBracket;
+
+    static constexpr bool IsDigitKey(Key key) { return key >= TSciKey::sk1 && key <= TSciKey::sk9; }
+    static constexpr bool IsOperatorKey(Key key) { return IsBinaryOperatorKey(key); }
+    static constexpr bool IsFunctionKey(Key key)
+    {
+        using enum TSciKey;
+        switch (key) {
+        case skSqrt: case skPercent: case sk1DivX: case skEX: case skSin: case skCos: case skTan:
+        case skX3: case skX2: case skLn: case skLg: case skNFact:
+            return true;
+        default:
+            return false;
+        }
+    }
+    static constexpr bool IsRecalledKey(Key key) { return key == TSciKey::skMR || key == TSciKey::skE || key == TSciKey::skPi; }
+    static constexpr bool IsResultKey(Key key)
+    {
+        using enum TSciKey;
+        return IsFunctionKey(key) || IsRecalledKey(key) || key == skEqual || key == skMC || key == skMS ||
+               key == skMPlus;
+    }
+    static constexpr Key DigitKey(int digit) { return static_cast<Key>(SciKeyIndex(TSciKey::sk1) + digit - 1); }
+    static Number Read(const std::string &text) { return DisplayTextToNumber(text); }
+};
+
+class ScientificCalculator : private NumberEntry<ScientificCalculator, SciEntryTraits> {
+    friend class NumberEntry<ScientificCalculator, SciEntryTraits>;
+
 public:
     explicit ScientificCalculator(IDialogService &dialogs);
     ~ScientificCalculator();
@@ -170,17 +212,9 @@ private:
     void ClearCalculation();
     void ResetCalculation(TSciKey highlight);
     void ClearInvHypAndDisplays();
-    void StartNewNumber(bool capture, const std::string &text);
-    void DropFinishedOperand(const std::string &text);
-    static bool TextHasComma(const std::string &text);
     void RefreshKeyHighlight();
     void SetInv(bool checked);
     void SetHyp(bool checked);
-    std::string EnterDigit(const std::string &text, int digit);
-    std::string EnterZero(const std::string &text);
-    std::string EnterComma(const std::string &text);
-    std::string ChangeSign(const std::string &text);
-    std::string DeleteLastChar(const std::string &text);
 
     // ---- Precedence engine (engine.cpp) ----
     std::string DoAddSubtract(const std::string &text, bool inv, TSciKey op);
@@ -223,7 +257,6 @@ private:
     std::string CalcLg(const std::string &text, bool inverse);
     std::string CalcExpX(const std::string &text);
     std::string CalcFactorial(const std::string &text);
-    std::string EnterValue(const std::string &text, Extended value, TSciKey key);
     static Extended FactorialOf(Extended x);
 
     // ---- Trigonometry (trig.cpp) ----
@@ -246,15 +279,11 @@ private:
 
     IDialogService &FDialogs;
 
-    // ---- Calculation state, in this order ----
-    Extended FOperand = 0;
-    std::string FOperandText;
-    bool FHasComma = false;
+    // ---- Calculation state; the entry fields (FOperand, FOperandText,
+    // FHasComma, FLastKey, FHighlightKey) are the number-entry machine's ----
     Extended FMemory = 0;
     Extended FDisplayValue = 0;
-    TSciKey FLastKey = TSciKey::skNone;
     TSciKey FPendingOp = TSciKey::skNone;
-    TSciKey FHighlightKey = TSciKey::skNone;
     std::int32_t FBracketDepth = 0;
     bool FOuterPending = false;
     Extended FOuterValue = 0;

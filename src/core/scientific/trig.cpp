@@ -104,7 +104,10 @@ void ScientificCalculator::TrigKey(TTrigFunc func)
     const bool inv = FInvChecked;
     const bool hyp = FHypChecked;
     const std::string text = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(text);
     FDisplayText = CalcTrig(text, func, mode, inv, hyp);
+    constexpr TSciKey kKeys[] = {TSciKey::skSin, TSciKey::skCos, TSciKey::skTan};
+    FunctionResultEntered(afterOperator, kKeys[static_cast<int>(func)], FDisplayText);
     // One-shot switches: unchecked also when unused or the display was empty.
     if (FInvChecked)
         SetInv(false);

@@ -17,49 +17,7 @@ namespace vesk {
 
 namespace {
 
-
-bool IsOperatorKey(TStdKey key)
-{
-    return key == TStdKey::stdPlus || key == TStdKey::stdMinus || key == TStdKey::stdMultiply ||
-           key == TStdKey::stdDivide;
-}
-
-// std1 .. std9; the zero key is treated apart.
-bool IsDigitKey(TStdKey key)
-{
-    return StdKeyIndex(key) >= StdKeyIndex(TStdKey::std1) && StdKeyIndex(key) <= StdKeyIndex(TStdKey::std9);
-}
-
-// Keys that leave a finished number on the display: a digit typed after one
-// of them begins a new number.
-bool IsResultKey(TStdKey key)
-{
-    switch (key) {
-    case TStdKey::stdMC:
-    case TStdKey::stdMR:
-    case TStdKey::stdMS:
-    case TStdKey::stdMPlus:
-    case TStdKey::stdSqrt:
-    case TStdKey::stdPercent:
-    case TStdKey::std1DivX:
-    case TStdKey::stdEqual:
-        return true;
-    default:
-        return false;
-    }
-}
-
-TStdKey DigitKey(int digit)
-{
-    return static_cast<TStdKey>(StdKeyIndex(TStdKey::std1) + digit - 1);
-}
-
-// The display value as stored in a Double field: a text whose value lies
-// outside the Double range is an overflow.
-Double ReadDouble(const std::string &text)
-{
-    return fp::StoreDouble(DisplayTextToNumber(text));
-}
+bool IsOperatorKey(TStdKey key) { return StdEntryTraits::IsOperatorKey(key); }
 
 } // namespace
 
@@ -75,6 +33,7 @@ void StandardCalculator::InitKeyTableAndState()
     FOperand = 0;
     FOperandText.clear();
     FHasComma = false;
+    FNumberAfterEqual = false;
     FMemory = 0;
     FDisplayValue = 0;
     FRepeatOperand = 0;
@@ -103,21 +62,27 @@ void StandardCalculator::btnClearClick()
 void StandardCalculator::btnSqrtClick()
 {
     const std::string T = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(T);
     std::string R = ComputeSqrt(T);
+    FunctionResultEntered(afterOperator, TStdKey::stdSqrt, R);
     FDisplayText = std::move(R);
 }
 
 void StandardCalculator::btnPercentClick()
 {
     const std::string T = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(T);
     std::string R = ComputePercent(T);
+    FunctionResultEntered(afterOperator, TStdKey::stdPercent, R);
     FDisplayText = std::move(R);
 }
 
 void StandardCalculator::btn1DivXClick()
 {
     const std::string T = FDisplayText;
+    const bool afterOperator = TakeOperandBeforeFunction(T);
     std::string R = ComputeReciprocal(T);
+    FunctionResultEntered(afterOperator, TStdKey::std1DivX, R);
     FDisplayText = std::move(R);
 }
 
@@ -249,7 +214,7 @@ void StandardCalculator::PasteNumber(std::string_view clipboardText, bool ownCop
         return;
     }
     const std::string T = FDisplayText;
-    std::string R = EnterValue(T, static_cast<Double>(pasted.value));
+    std::string R = EnterValue(T, static_cast<Double>(pasted.value), TStdKey::stdMR);
     FDisplayText = std::move(R);
 }
 
@@ -267,35 +232,8 @@ bool StandardCalculator::ReadDisplayValue(const std::string &text)
         FDialogs.ShowInformation(kEnterNumber);
         return false;
     }
-    FDisplayValue = ReadDouble(text);
+    FDisplayValue = StdEntryTraits::Read(text);
     return true;
-}
-
-// The comma flag belongs to the number being typed, so a new number starts
-// without it.
-void StandardCalculator::StartNewNumber(bool capture, const std::string &text)
-{
-    if (capture) {
-        // An empty display leaves the old left operand (0 after Clear or an
-        // error reset) in place.
-        if (!text.empty()) {
-            const Double value = ReadDouble(text);
-            FOperand = value;
-            FOperandText = text;
-        }
-    } else {
-        FOperand = 0;
-        FOperandText.clear();
-    }
-    FHasComma = false;
-}
-
-// "=" finished its calculation: a number begun after it, however (a digit, 0
-// or BackSpace, also after a sign change), has no left operand.
-void StandardCalculator::DropFinishedOperand(const std::string &text)
-{
-    if (FLastKey == TStdKey::stdEqual)
-        StartNewNumber(false, text);
 }
 
 void StandardCalculator::RefreshKeyHighlight()
@@ -313,109 +251,11 @@ void StandardCalculator::ResetAfterError(const std::string &message)
     FOperand = 0;
     FOperandText.clear();
     FHasComma = false;
+    FNumberAfterEqual = false;
     FLastKey = TStdKey::stdNone;
     FPendingOp = TStdKey::stdNone;
     FHighlightKey = TStdKey::stdNone;
     RefreshKeyHighlight();
-}
-
-// Entry keys.
-
-std::string StandardCalculator::EnterDigit(const std::string &text, int digit)
-{
-    const TStdKey key = DigitKey(digit);
-    const char ch = static_cast<char>('0' + digit);
-    DropFinishedOperand(text);
-    // The first rule that applies is taken; only the last one appends.
-    bool append = false;
-    if (IsOperatorKey(FLastKey)) {
-        StartNewNumber(true, text);
-        FLastKey = key;
-    } else if (FLastKey == TStdKey::std0 && text == "0" && !IsResultKey(FHighlightKey)) {
-        // A lone leading zero stands: the digit is not entered.
-        FHighlightKey = key;
-        RefreshKeyHighlight();
-        return text;
-    } else if (IsResultKey(FHighlightKey)) {
-        StartNewNumber(false, text);
-        FLastKey = key;
-    } else {
-        append = true;
-        FLastKey = key;
-    }
-    FHighlightKey = key;
-    RefreshKeyHighlight();
-    return append ? text + ch : std::string(1, ch);
-}
-
-std::string StandardCalculator::EnterZero(const std::string &text)
-{
-    DropFinishedOperand(text);
-    // The first rule that applies is taken; the zero either extends the text
-    // or puts up a fresh "0".
-    bool append = false;
-    if (IsOperatorKey(FLastKey)) {
-        StartNewNumber(true, text);
-        FLastKey = TStdKey::std0;
-    } else if (FLastKey == TStdKey::stdComa || FLastKey == TStdKey::stdBackSpace) {
-        append = true;
-    } else if (IsResultKey(FHighlightKey)) {
-        StartNewNumber(false, text);
-        FLastKey = TStdKey::std0;
-    } else if (IsDigitKey(FLastKey)) {
-        append = true;
-    } else {
-        // A second zero after a lone zero, the start, after Clear or an error,
-        // or after a result whose highlight sign change has taken over.
-        FLastKey = TStdKey::std0;
-    }
-    FHighlightKey = TStdKey::std0;
-    RefreshKeyHighlight();
-    return append ? text + '0' : std::string(1, '0');
-}
-
-std::string StandardCalculator::EnterComma(const std::string &text)
-{
-    // Only a number being typed takes the comma, and only once. A refused
-    // comma changes nothing at all, not even the highlight, so a digit typed
-    // after a result still begins a new number.
-    const bool typing = FLastKey == TStdKey::std0 || IsDigitKey(FLastKey) || FLastKey == TStdKey::stdBackSpace;
-    if (text.empty() || !typing || FHasComma || text.find(',') != std::string::npos)
-        return text;
-    FLastKey = TStdKey::stdComa;
-    FHasComma = true;
-    FHighlightKey = TStdKey::stdComa;
-    RefreshKeyHighlight();
-    return text + ",";
-}
-
-// Right after an operator key the number shown is that operator's left
-// operand: BackSpace leaves it, and everything else, as it is.
-std::string StandardCalculator::DeleteLastChar(const std::string &text)
-{
-    if (IsOperatorKey(FLastKey))
-        return text;
-    DropFinishedOperand(text);
-    std::string R;
-    if (text.size() > 1)
-        R = text.substr(0, text.size() - 1);
-    if (!text.empty() && text.back() == ',')
-        FHasComma = false;
-    FLastKey = TStdKey::stdBackSpace;
-    FHighlightKey = TStdKey::stdBackSpace;
-    RefreshKeyHighlight();
-    return R;
-}
-
-std::string StandardCalculator::ChangeSign(const std::string &text)
-{
-    if (!ReadDisplayValue(text))
-        return {};
-    FDisplayValue = -FDisplayValue;
-    std::string R = NumberToDisplayText(FDisplayValue);
-    FHighlightKey = TStdKey::stdChgSign;
-    RefreshKeyHighlight();
-    return R;
 }
 
 std::string StandardCalculator::ClearCalculation()
@@ -423,6 +263,7 @@ std::string StandardCalculator::ClearCalculation()
     FOperand = 0;
     FOperandText.clear();
     FHasComma = false;
+    FNumberAfterEqual = false;
     FLastKey = TStdKey::stdNone;
     FPendingOp = TStdKey::stdNone;
     FHighlightKey = TStdKey::stdClear;
@@ -441,9 +282,7 @@ std::string StandardCalculator::ApplyOperator(const std::string &text, TStdKey k
     // A number just entered or recalled (a trailing comma completes it too)
     // finishes the pending operation; after an operator, "=" or at the start
     // the new operator just replaces the pending one.
-    const bool numberEntered = IsDigitKey(FLastKey) || FLastKey == TStdKey::std0 ||
-                               FLastKey == TStdKey::stdBackSpace || FLastKey == TStdKey::stdMR ||
-                               FLastKey == TStdKey::stdComa;
+    const bool numberEntered = IsNumberEntered(FLastKey);
     if (numberEntered)
         R = ApplyPendingOp(text);
     else
@@ -451,6 +290,7 @@ std::string StandardCalculator::ApplyOperator(const std::string &text, TStdKey k
     // Also after the division-by-zero reset: the pressed operator is then
     // pending and highlighted on an empty display.
     FHasComma = false;
+    FNumberAfterEqual = false;
     FLastKey = key;
     FPendingOp = key;
     FHighlightKey = key;
@@ -529,8 +369,11 @@ std::string StandardCalculator::ComputeEqual(const std::string &text)
                 return {};
             }
             // Remembered before the result is stored, so it is already set
-            // when that store overflows.
-            FRepeatOperand = FDisplayValue;
+            // when that store overflows. A number begun after "=" is no
+            // operand of the repeated operation: 100 X 1,19 = 200 = = gives
+            // 200, then 238.
+            if (hasOperand || !FNumberAfterEqual)
+                FRepeatOperand = FDisplayValue;
             if (hasOperand) {
                 FDisplayValue = fp::StoreDouble(Operate(FPendingOp, FOperand, FDisplayValue));
                 R = NumberToDisplayText(FDisplayValue);
@@ -542,24 +385,28 @@ std::string StandardCalculator::ComputeEqual(const std::string &text)
         R = text;
     }
     FHasComma = false;
+    FNumberAfterEqual = false;
     FLastKey = TStdKey::stdEqual;
     FHighlightKey = TStdKey::stdEqual;
     RefreshKeyHighlight();
     return R;
 }
 
+// With a left operand, x % is a share of it (50 + 10 % = gives 55), except
+// under a pending X or /, where it is x / 100 (200 X 10 % = gives 20). Right
+// after an operator key the number shown is the left operand, and there is
+// none to take a percentage of: the percentage is 0 and FDisplayValue keeps
+// the value read.
 std::string StandardCalculator::ComputePercent(const std::string &text)
 {
     if (!ReadDisplayValue(text))
         return {};
-    // Without a left operand the percentage is 0 and FDisplayValue keeps the
-    // value read.
-    // Right after an operator key the number shown is the left operand, and
-    // there is none to take a percentage of.
     const bool hasOperand = !FOperandText.empty() && !IsOperatorKey(FLastKey);
     if (hasOperand) {
-        // The product first, then the division, both in Extended.
-        FDisplayValue = fp::StoreDouble(fp::Divide(fp::Multiply(FOperand, FDisplayValue), 100));
+        const bool ofRightOperand = FLastKey != TStdKey::stdEqual &&
+                                    (FPendingOp == TStdKey::stdMultiply || FPendingOp == TStdKey::stdDivide);
+        FDisplayValue = ofRightOperand ? fp::StoreDouble(fp::Divide(FDisplayValue, 100))
+                                       : fp::StoreDouble(fp::Divide(fp::Multiply(FOperand, FDisplayValue), 100));
     }
     std::string R = hasOperand ? NumberToDisplayText(FDisplayValue) : std::string("0");
     FHighlightKey = TStdKey::stdPercent;
@@ -611,26 +458,7 @@ std::string StandardCalculator::MemoryClear()
 
 std::string StandardCalculator::MemoryRecall(const std::string &text)
 {
-    return EnterValue(text, FMemory);
-}
-
-// A recalled or pasted number: after an operator key the display becomes the
-// left operand. A number that replaces one being entered keeps the left
-// operand that one had (2 + 3 MR = adds the memory to 2); after "=" or at
-// the start it begins a new number without one.
-std::string StandardCalculator::EnterValue(const std::string &text, Double value)
-{
-    const bool replacesEntry = IsDigitKey(FLastKey) || FLastKey == TStdKey::std0 || FLastKey == TStdKey::stdComa ||
-                               FLastKey == TStdKey::stdBackSpace || FLastKey == TStdKey::stdMR;
-    if (replacesEntry)
-        FHasComma = false;
-    else
-        StartNewNumber(IsOperatorKey(FLastKey), text);
-    std::string R = NumberToDisplayText(value);
-    FLastKey = TStdKey::stdMR;
-    FHighlightKey = TStdKey::stdMR;
-    RefreshKeyHighlight();
-    return R;
+    return EnterValue(text, FMemory, TStdKey::stdMR);
 }
 
 std::string StandardCalculator::MemoryStore(const std::string &text)

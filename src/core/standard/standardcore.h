@@ -8,7 +8,10 @@
 #pragma once
 
 #include "core/display/dialogs.h"
+#include "core/display/checkedfloat.h"
 #include "core/display/extended.h"
+#include "core/display/numbertext.h"
+#include "core/entry/numberentry.h"
 #include "core/standard/controls.h"
 
 #include <array>
@@ -17,7 +20,44 @@
 
 namespace vesk {
 
-class StandardCalculator {
+// The standard window's keys for the shared number-entry machine.
+struct StdEntryTraits {
+    using Key = TStdKey;
+    using Number = Double;
+    static constexpr Key kNone = TStdKey::stdNone;
+    static constexpr Key kZero = TStdKey::std0;
+    static constexpr Key kComma = TStdKey::stdComa;
+    static constexpr Key kBackSpace = TStdKey::stdBackSpace;
+    static constexpr Key kChgSign = TStdKey::stdChgSign;
+    static constexpr Key kEqual = TStdKey::stdEqual;
+    static constexpr bool kHasBrackets = false;
+    static constexpr Key kLeftBracket = TStdKey::stdNone;
+    static constexpr Key kRightBracket = TStdKey::stdNone;
+
+    static constexpr bool IsDigitKey(Key key) { return key >= TStdKey::std1 && key <= TStdKey::std9; }
+    static constexpr bool IsOperatorKey(Key key)
+    {
+        return key == TStdKey::stdPlus || key == TStdKey::stdMinus || key == TStdKey::stdMultiply ||
+               key == TStdKey::stdDivide;
+    }
+    static constexpr bool IsFunctionKey(Key key)
+    {
+        return key == TStdKey::stdSqrt || key == TStdKey::stdPercent || key == TStdKey::std1DivX;
+    }
+    static constexpr bool IsRecalledKey(Key key) { return key == TStdKey::stdMR; }
+    static constexpr bool IsResultKey(Key key)
+    {
+        return IsFunctionKey(key) || IsRecalledKey(key) || key == TStdKey::stdEqual || key == TStdKey::stdMC ||
+               key == TStdKey::stdMS || key == TStdKey::stdMPlus;
+    }
+    static constexpr Key DigitKey(int digit) { return static_cast<Key>(StdKeyIndex(TStdKey::std1) + digit - 1); }
+    // A text whose value lies outside the Double range is an overflow.
+    static Number Read(const std::string &text) { return fp::StoreDouble(DisplayTextToNumber(text)); }
+};
+
+class StandardCalculator : private NumberEntry<StandardCalculator, StdEntryTraits> {
+    friend class NumberEntry<StandardCalculator, StdEntryTraits>;
+
 public:
     explicit StandardCalculator(IDialogService &dialogs);
 
@@ -72,16 +112,9 @@ public:
 private:
     void InitKeyTableAndState();
     bool ReadDisplayValue(const std::string &text);
-    void StartNewNumber(bool capture, const std::string &text);
-    void DropFinishedOperand(const std::string &text);
     void RefreshKeyHighlight();
     void ResetAfterError(const std::string &message);
 
-    std::string EnterDigit(const std::string &text, int digit);
-    std::string EnterZero(const std::string &text);
-    std::string EnterComma(const std::string &text);
-    std::string DeleteLastChar(const std::string &text);
-    std::string ChangeSign(const std::string &text);
     std::string ClearCalculation();
     std::string ApplyOperator(const std::string &text, TStdKey key);
     std::string ApplyPendingOp(const std::string &text);
@@ -91,21 +124,15 @@ private:
     std::string ComputeReciprocal(const std::string &text);
     std::string MemoryClear();
     std::string MemoryRecall(const std::string &text);
-    std::string EnterValue(const std::string &text, Double value);
     std::string MemoryStore(const std::string &text);
     std::string MemoryAdd(const std::string &text);
 
     IDialogService &FDialogs;
 
-    Double FOperand = 0;
-    std::string FOperandText;
-    bool FHasComma = false;
     Double FMemory = 0;
     Double FDisplayValue = 0;
     Double FRepeatOperand = 0;
-    TStdKey FLastKey = TStdKey::stdNone;
     TStdKey FPendingOp = TStdKey::stdNone;
-    TStdKey FHighlightKey = TStdKey::stdNone;
 
     std::string FDisplayText;
     std::string FMemoryText;

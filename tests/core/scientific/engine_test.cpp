@@ -103,20 +103,21 @@ TEST(ScientificEngine, InvIsUncheckedByEveryKeyButXY)
     EXPECT_TRUE(run.calc.HypChecked());
 }
 
-// Without a left operand the pending operation is not applied: the number on
-// the display stands for itself.
+// A number that replaces a function result or a recalled value keeps the
+// pending operation and its left operand; without a left operand (after "(")
+// the number on the display stands for itself.
 const std::vector<SciCase> kNoLeftOperandNoOperationRows = {
-    {"a function result, then a digit", "2 X 3 sqrt 4 =", "4"},
+    {"a number after a function result keeps the pending X", "2 X 3 sqrt 4 =", "8"},
     {"Pi replacing the right operand keeps the left one", "2 X 3 Pi =", "6,28318530717958"},
     {"MR replacing the right operand keeps the left one", "4 MS Clear 2 / 3 MR =", "0,5"},
     {"... and divides by a recalled 0", "2 / 3 MR =", "", {ErrorBox("Division by zero is not permitted!")}},
-    {"+ pending", "2 + 3 sqrt 9 +", "9"},
-    {"X pending at X", "2 X 3 sqrt 9 X 2 =", "18"},
-    {"+ pending at X waits with nothing", "2 + 3 sqrt 9 X 2 =", "18"},
-    {"x^y pending", "2 x^y 3 sqrt 9 =", "9"},
-    {"x^y pending at x^y", "2 x^y 3 sqrt 9 x^y 2 =", "81"},
-    {"X waiting still folds", "2 X 3 x^y 2 sqrt 5 =", "10"},
-    {"+ waiting still folds", "1 + 2 X 3 sqrt 4 =", "5"},
+    {"+ pending", "2 + 3 sqrt 9 +", "11"},
+    {"X pending at X", "2 X 3 sqrt 9 X 2 =", "36"},
+    {"+ pending at X waits", "2 + 3 sqrt 9 X 2 =", "20"},
+    {"x^y pending", "2 x^y 3 sqrt 9 =", "512"},
+    {"x^y pending at x^y", "2 x^y 3 sqrt 9 x^y 2 =", "262144"},
+    {"X waiting still folds", "2 X 3 x^y 2 sqrt 5 =", "486"},
+    {"+ waiting still folds", "1 + 2 X 3 sqrt 4 =", "9"},
     {"a right operand after ) still uses the outer value", "2 X ( 7 ) 5 =", "150"},
     {"no operator before the bracket", "5 ( 4 ) 3 +", "43"},
 };

@@ -155,7 +155,7 @@ const std::vector<SciCase> kResultIsTheRightOperandRows = {
     {"x^2 binds to the number, not the sum", "2 + 3 x^2 =", "11", {}},
     {"n! inside a product", "2 X 3 n! =", "12", {}},
     {"Ln inside a bracket", "2 X ( 1 Inv Ln - 1 ) =", "3,4365636569181", {}},
-    {"a digit after a function starts anew", "5 + 4 sqrt 7 =", "7", {}},
+    {"a digit after a function replaces its result", "5 + 4 sqrt 7 =", "12", {}},
 };
 INSTANTIATE_TEST_SUITE_P(ResultIsTheRightOperand, FunctionKeysRows, ::testing::ValuesIn(kResultIsTheRightOperandRows),
                          SciCaseName);

@@ -85,9 +85,9 @@ TEST(ScientificOperand, WalksThatMustNotUseAnOlderOperand)
           {"View>Quadratic", "", "3", "X"}, {"1", "1", "3", "1"}, {">>", "", "3", "1"}, {"5", "5", "3", "5"},
           {">>", "", "3", "5"}, {"6", "6", "3", "6"}, {">>", "-2", "3", "6"}, {">>", "-3", "3", "6"},
           {"MS", "-3", "3", "6"}, {"View>Scientific", "", "3", "X"}, {"MR", "-3", "3", "MR"}, {"=", "-7", "3", "="}}},
-        {"percent right after an operator has no left operand",
+        {"percent right after an operator has no left operand, and its 0 is the number entered",
          {{"50", "50", "", "5"}, {"+", "50", "", "+"}, {"10", "10", "50", "1"}, {"+", "60", "50", "+"},
-          {"%", "0", "50", "+"}}},
+          {"%", "0", "60", "%"}, {"5", "5", "60", "5"}, {"=", "65", "60", "="}}},
     };
     for (const Walk &walk : walks) {
         SciRun run;

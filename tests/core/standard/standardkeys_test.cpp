@@ -49,9 +49,10 @@ const KeyRow kEntryRows[] = {
     {"BackSpaceOnResultThenDigit", "1 0 0 0 0 0 0 0 0 0 0 X = = BackSpace 5", "1E25"},
     {"SignChangeEmpty", "+/-", "", {kEnterNumberBox}},
     {"SignChangeZero", "0 +/-", "0"},
-    {"SignChangeNormalisesComma", "5 , +/-", "-5"},
-    {"SignChangeNormalisesZeros", "0 , 5 0 +/-", "-0,5"},
-    {"SignChangeRoundsTo15Digits", "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 +/-", "-1,23456789012346E15"},
+    {"SignChangeKeepsTheTypedComma", "5 , +/-", "-5,"},
+    {"SignChangeKeepsTypedZeros", "0 , 5 0 +/- +/-", "0,50"},
+    {"SignChangeKeepsTypedDigits", "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 +/-", "-1234567890123456"},
+    {"SignChangeOnAResultRoundsTo15Digits", "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 = +/-", "-1,23456789012346E15"},
     {"TypingContinuesAfterSignChange", "1 2 +/- 3", "-123"},
     {"CommaRefusedAfterOperator", "2 + , 5 =", "7"},
     {"NewNumberTakesItsOwnComma", "2 , 5 MS 3 ,", "3,", {}, "M"},
@@ -99,7 +100,7 @@ const KeyRow kArithmeticRows[] = {
     {"PercentThenEqualSubtracts", "2 0 0 - 1 0 % =", "180"},
     {"PercentOfResult", "2 0 0 + 1 0 = %", "420"},
     {"PercentWithoutLeftOperand", "1 0 %", "0"},
-    {"PercentOfWholeProductFirst", "3 X 3 3 %", "0,99"},
+    {"PercentUnderXIsOfTheRightOperand", "3 X 3 3 %", "0,33"},
     {"Sqrt", "9 sqrt", "3"},
     {"SqrtKeepsPendingOp", "2 + 9 sqrt =", "5"},
     {"SqrtIrrational", "2 sqrt", "1,4142135623731"},
@@ -122,7 +123,7 @@ const KeyRow kArithmeticRows[] = {
     {"NoLeftOperandMinus", "5 - 3 = 4 + 1 =", "5"},
     {"NoLeftOperandTimes", "5 X 3 = 4 X 2 =", "8"},
     {"NoLeftOperandNoZeroTest", "5 / 2 = 0 + 3 =", "3"},
-    {"NoLeftOperandAfterSqrt", "5 - 9 sqrt 4 + 1 =", "5"},
+    {"NumberAfterSqrtKeepsThePendingMinus", "5 - 9 sqrt 4 + 1 =", "2"},
 };
 INSTANTIATE_TEST_SUITE_P(Arithmetic, StandardKeys, ::testing::ValuesIn(kArithmeticRows), RowName);
 

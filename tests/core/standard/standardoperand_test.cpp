@@ -53,13 +53,19 @@ TEST(StandardOperand, WalksThatMustNotUseAnOlderOperand)
         {"a number without left operand divides nothing",
          {{"10", "10", "", "1"}, {"/", "10", "", "/"}, {"4", "4", "10", "4"}, {"=", "2,5", "10", "="},
           {"0", "0", "", "0"}, {"=", "0", "", "="}}},
-        {"... and a further = divides by the remembered 0",
+        {"... and a further = repeats the division by 4, not by the 0 begun after =",
          {{"10", "10", "", "1"}, {"/", "10", "", "/"}, {"4", "4", "10", "4"}, {"=", "2,5", "10", "="},
-          {"0", "0", "", "0"}, {"=", "0", "", "="}, {"=", "", "", "none"}},
+          {"0", "0", "", "0"}, {"=", "0", "", "="}, {"=", "0", "", "="}}},
+        {"a number begun after = leaves the repeated operation as it was",
+         {{"100", "100", "", "1"}, {"X", "100", "", "X"}, {"1,19", "1,19", "100", "9"}, {"=", "119", "100", "="},
+          {"200", "200", "", "2"}, {"=", "200", "", "="}, {"=", "238", "", "="}}},
+        {"= right after an error reset repeats the shown number",
+         {{"8", "8", "", "8"}, {"/", "8", "", "/"}, {"0", "0", "8", "0"}, {"+", "", "", "+"}, {"5", "5", "", "5"},
+          {"=", "5", "", "="}, {"=", "10", "", "="}},
          {kDivisionByZeroBox}},
         {"percent right after an operator has no left operand",
          {{"50", "50", "", "5"}, {"+", "50", "", "+"}, {"10", "10", "50", "1"}, {"+", "60", "50", "+"},
-          {"%", "0", "50", "+"}}},
+          {"%", "0", "60", "%"}, {"5", "5", "60", "5"}, {"=", "65", "60", "="}}},
     };
     for (const Walk &walk : walks) {
         StdRun run;
