@@ -1,0 +1,898 @@
+#include "core/display/decimalarith.h"
+
+#include "core/display/checkedfloat.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+// The arithmetic is exact, in integers. Every value met on the way is
+//   (-1)^negative * mantissa * 2^exp2 * 5^exp5,
+// an operand's decimal c * 10^q being c * 2^q * 5^q and a subnormal operand
+// m * 2^-16445 (or m * 2^-1074) being m * 2^-16445 * 5^0. A result is brought
+// to N / D * 2^k with the powers of five in N or D, the quotient of N and D
+// is taken to 66 or 67 bits with a sticky bit for the remainder, and that
+// truncated value is rounded once to the target format. The truncated value
+// carries all a rounding to 64 or fewer bits needs, so the standard window's
+// Double is rounded from it directly and not through Extended.
+//
+// The integers stay small: a sum whose smaller term lies far below the
+// larger one's last place has that term replaced by a tiny stand-in (see
+// AddExact), and a product or quotient far outside the range is recognised
+// from the exponents before any power of five is built. No intermediate
+// holds more than about 16,000 bits.
+
+namespace vesk::dec {
+
+namespace {
+
+__extension__ typedef unsigned __int128 U128;
+__extension__ typedef __int128 S128;
+using Limb = std::uint64_t;
+
+constexpr double kLog2Of5 = 2.32192809488736234787;
+
+// Every rounding boundary of both formats, at the magnitude of a sum, lies on
+// the grid of half a unit in the last place of a 64-bit significand.
+constexpr int kFinestPrecision = 64;
+
+[[noreturn]] void Fail(const char *message)
+{
+    throw ERunTimeError(message);
+}
+
+int BitLength(U128 value)
+{
+    const auto high = static_cast<Limb>(value >> 64);
+    if (high != 0)
+        return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<Limb>(value));
+}
+
+// A nonnegative integer in 64-bit limbs, least significant first, without
+// leading zero limbs. The capacity is far above the largest value the
+// operations build (about 16,000 bits plus the 67-bit quotient's shift);
+// overrunning it would be a fault of this file, so it aborts.
+struct TBig {
+    static constexpr int kCapacity = 640;
+
+    int size = 0;
+    Limb limb[kCapacity];
+
+    TBig() = default;
+    explicit TBig(U128 value)
+    {
+        limb[0] = static_cast<Limb>(value);
+        limb[1] = static_cast<Limb>(value >> 64);
+        size = 2;
+        Trim();
+    }
+    // Copies only the limbs in use.
+    TBig(const TBig &other) : size(other.size) { std::copy_n(other.limb, size, limb); }
+    TBig &operator=(const TBig &other)
+    {
+        size = other.size;
+        std::copy_n(other.limb, size, limb);
+        return *this;
+    }
+
+    bool IsZero() const { return size == 0; }
+    void Trim()
+    {
+        while (size > 0 && limb[size - 1] == 0)
+            --size;
+    }
+    void Reserve(int limbs) const
+    {
+        if (limbs > kCapacity) [[unlikely]]
+            std::abort();
+    }
+    int BitLength() const
+    {
+        return size == 0 ? 0 : 64 * (size - 1) + 64 - std::countl_zero(limb[size - 1]);
+    }
+};
+
+void MultiplyByLimb(TBig &x, Limb factor)
+{
+    Limb carry = 0;
+    for (int i = 0; i < x.size; ++i) {
+        const U128 product = static_cast<U128>(x.limb[i]) * factor + carry;
+        x.limb[i] = static_cast<Limb>(product);
+        carry = static_cast<Limb>(product >> 64);
+    }
+    if (carry != 0) {
+        x.Reserve(x.size + 1);
+        x.limb[x.size++] = carry;
+    }
+}
+
+// out = a * b, schoolbook; out must be neither operand.
+void MultiplyInto(const Limb *a, int aSize, const Limb *b, int bSize, TBig &out)
+{
+    out.Reserve(aSize + bSize);
+    out.size = aSize + bSize;
+    std::fill_n(out.limb, out.size, Limb{0});
+    for (int i = 0; i < aSize; ++i) {
+        Limb carry = 0;
+        for (int j = 0; j < bSize; ++j) {
+            const U128 t = static_cast<U128>(a[i]) * b[j] + out.limb[i + j] + carry;
+            out.limb[i + j] = static_cast<Limb>(t);
+            carry = static_cast<Limb>(t >> 64);
+        }
+        out.limb[i + bSize] = carry;
+    }
+    out.Trim();
+}
+
+void ShiftLeft(TBig &x, int bits)
+{
+    if (x.IsZero() || bits == 0)
+        return;
+    const int limbs = bits / 64;
+    const int rest = bits % 64;
+    x.Reserve(x.size + limbs + 1);
+    if (rest == 0) {
+        x.limb[x.size + limbs] = 0;
+        for (int i = x.size - 1; i >= 0; --i)
+            x.limb[i + limbs] = x.limb[i];
+    } else {
+        x.limb[x.size + limbs] = x.limb[x.size - 1] >> (64 - rest);
+        for (int i = x.size - 1; i > 0; --i)
+            x.limb[i + limbs] = (x.limb[i] << rest) | (x.limb[i - 1] >> (64 - rest));
+        x.limb[limbs] = x.limb[0] << rest;
+    }
+    std::fill_n(x.limb, limbs, Limb{0});
+    x.size += limbs + 1;
+    x.Trim();
+}
+
+// x = floor(x / 2^bits); returns whether a nonzero bit was dropped.
+bool ShiftRight(TBig &x, int bits)
+{
+    const int limbs = bits / 64;
+    const int rest = bits % 64;
+    if (limbs >= x.size) {
+        const bool dropped = !x.IsZero();
+        x.size = 0;
+        return dropped;
+    }
+    bool dropped = false;
+    for (int i = 0; i < limbs; ++i)
+        dropped |= x.limb[i] != 0;
+    if (rest == 0) {
+        for (int i = limbs; i < x.size; ++i)
+            x.limb[i - limbs] = x.limb[i];
+    } else {
+        dropped |= (x.limb[limbs] << (64 - rest)) != 0;
+        for (int i = limbs; i < x.size - 1; ++i)
+            x.limb[i - limbs] = (x.limb[i] >> rest) | (x.limb[i + 1] << (64 - rest));
+        x.limb[x.size - 1 - limbs] = x.limb[x.size - 1] >> rest;
+    }
+    x.size -= limbs;
+    x.Trim();
+    return dropped;
+}
+
+int Compare(const TBig &a, const TBig &b)
+{
+    if (a.size != b.size)
+        return a.size < b.size ? -1 : 1;
+    for (int i = a.size - 1; i >= 0; --i) {
+        if (a.limb[i] != b.limb[i])
+            return a.limb[i] < b.limb[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+void AddTo(TBig &x, const TBig &y)
+{
+    const int size = std::max(x.size, y.size);
+    x.Reserve(size + 1);
+    std::fill(x.limb + x.size, x.limb + size, Limb{0});
+    Limb carry = 0;
+    for (int i = 0; i < size; ++i) {
+        const U128 t = static_cast<U128>(x.limb[i]) + (i < y.size ? y.limb[i] : 0) + carry;
+        x.limb[i] = static_cast<Limb>(t);
+        carry = static_cast<Limb>(t >> 64);
+    }
+    x.limb[size] = carry;
+    x.size = size + 1;
+    x.Trim();
+}
+
+// x -= y for x >= y.
+void SubtractFrom(TBig &x, const TBig &y)
+{
+    Limb borrow = 0;
+    for (int i = 0; i < x.size; ++i) {
+        const Limb subtrahend = i < y.size ? y.limb[i] : 0;
+        const Limb t = x.limb[i] - subtrahend - borrow;
+        borrow = (x.limb[i] < subtrahend || (x.limb[i] == subtrahend && borrow)) ? 1 : 0;
+        x.limb[i] = t;
+    }
+    x.Trim();
+}
+
+// floor(n / d) for a quotient below 2^128 (Knuth's algorithm D with 64-bit
+// digits); remainderNonZero tells whether the division was inexact.
+U128 DivideSmallQuotient(const TBig &n, const TBig &d, bool &remainderNonZero)
+{
+    if (d.size == 1) {
+        const Limb divisor = d.limb[0];
+        U128 quotient = 0;
+        Limb remainder = 0;
+        for (int i = n.size - 1; i >= 0; --i) {
+            const U128 current = (static_cast<U128>(remainder) << 64) | n.limb[i];
+            quotient = (quotient << 64) | static_cast<Limb>(current / divisor);
+            remainder = static_cast<Limb>(current % divisor);
+        }
+        remainderNonZero = remainder != 0;
+        return quotient;
+    }
+    const int dn = d.size;
+    if (n.size < dn) {
+        remainderNonZero = !n.IsZero();
+        return 0;
+    }
+    const int m = n.size - dn;
+    const int shift = std::countl_zero(d.limb[dn - 1]);
+    Limb v[TBig::kCapacity];
+    Limb u[TBig::kCapacity + 1];
+    for (int i = dn - 1; i > 0; --i)
+        v[i] = shift == 0 ? d.limb[i] : (d.limb[i] << shift) | (d.limb[i - 1] >> (64 - shift));
+    v[0] = d.limb[0] << shift;
+    u[n.size] = shift == 0 ? 0 : n.limb[n.size - 1] >> (64 - shift);
+    for (int i = n.size - 1; i > 0; --i)
+        u[i] = shift == 0 ? n.limb[i] : (n.limb[i] << shift) | (n.limb[i - 1] >> (64 - shift));
+    u[0] = n.limb[0] << shift;
+
+    U128 quotient = 0;
+    for (int j = m; j >= 0; --j) {
+        const U128 top = (static_cast<U128>(u[j + dn]) << 64) | u[j + dn - 1];
+        U128 estimate = top / v[dn - 1];
+        U128 rest = top - estimate * v[dn - 1];
+        while ((estimate >> 64) != 0 ||
+               estimate * v[dn - 2] > ((rest << 64) | u[j + dn - 2])) {
+            --estimate;
+            rest += v[dn - 1];
+            if ((rest >> 64) != 0)
+                break;
+        }
+        // u[j .. j+dn] -= estimate * v, with the borrow in a signed carry.
+        S128 borrow = 0;
+        S128 t = 0;
+        for (int i = 0; i < dn; ++i) {
+            const U128 product = estimate * v[i];
+            t = static_cast<S128>(u[i + j]) - borrow - static_cast<S128>(static_cast<Limb>(product));
+            u[i + j] = static_cast<Limb>(t);
+            borrow = static_cast<S128>(product >> 64) - (t >> 64);
+        }
+        t = static_cast<S128>(u[j + dn]) - borrow;
+        u[j + dn] = static_cast<Limb>(t);
+        if (t < 0) {
+            // The estimate was one too large: add the divisor back.
+            --estimate;
+            Limb carry = 0;
+            for (int i = 0; i < dn; ++i) {
+                const U128 sum = static_cast<U128>(u[i + j]) + v[i] + carry;
+                u[i + j] = static_cast<Limb>(sum);
+                carry = static_cast<Limb>(sum >> 64);
+            }
+            u[j + dn] += carry;
+        }
+        quotient = (quotient << 64) | static_cast<Limb>(estimate);
+    }
+    remainderNonZero = std::any_of(u, u + dn, [](Limb limb) { return limb != 0; });
+    return quotient;
+}
+
+// 5^(128 j): a product with a power of five is one small multiplication by
+// 5^(n mod 128) and one by a table entry. The table reaches past every power
+// that an operation within the range needs.
+constexpr int kTableStep = 128;
+constexpr int kTableSize = 41;
+
+const std::vector<std::vector<Limb>> &PowersOfFive()
+{
+    static const std::vector<std::vector<Limb>> table = [] {
+        std::vector<std::vector<Limb>> powers;
+        TBig power(1);
+        for (int j = 0; j < kTableSize; ++j) {
+            powers.emplace_back(power.limb, power.limb + power.size);
+            for (int i = 0; i < kTableStep; i += 16)
+                MultiplyByLimb(power, 152587890625ULL); // 5^16
+        }
+        return powers;
+    }();
+    return table;
+}
+
+constexpr Limb SmallPowerOfFive(int n)
+{
+    Limb power = 1;
+    for (int i = 0; i < n; ++i)
+        power *= 5;
+    return power;
+}
+
+void MultiplyByPowerOfFive(TBig &x, int n)
+{
+    if (x.IsZero())
+        return;
+    constexpr int kLimbPower = 27; // 5^27 < 2^64
+    int rest = n % kTableStep;
+    for (; rest >= kLimbPower; rest -= kLimbPower)
+        MultiplyByLimb(x, SmallPowerOfFive(kLimbPower));
+    if (rest > 0)
+        MultiplyByLimb(x, SmallPowerOfFive(rest));
+    const std::vector<std::vector<Limb>> &table = PowersOfFive();
+    for (int steps = n / kTableStep; steps > 0;) {
+        const int step = std::min(steps, kTableSize - 1);
+        const std::vector<Limb> &power = table[step];
+        TBig product;
+        MultiplyInto(x.limb, x.size, power.data(), static_cast<int>(power.size()), product);
+        x = product;
+        steps -= step;
+    }
+}
+
+TBig PowerOfFive(int n)
+{
+    TBig power(1);
+    MultiplyByPowerOfFive(power, n);
+    return power;
+}
+
+// (-1)^negative * mantissa * 2^exp2 * 5^exp5; mantissa 0 is a zero.
+struct TOperand {
+    bool negative = false;
+    U128 mantissa = 0;
+    int exp2 = 0;
+    int exp5 = 0;
+};
+
+// log2 of an operand's magnitude lies in [low, high].
+struct TLog2Bounds {
+    double low;
+    double high;
+};
+
+TLog2Bounds Log2Bounds(int mantissaBits, int exp2, int exp5)
+{
+    // The product with log2(5) is good to 1e-12 for these exponents.
+    const double scale = exp2 + exp5 * kLog2Of5;
+    return {mantissaBits - 1 + scale - 1e-6, mantissaBits + scale + 1e-6};
+}
+
+TLog2Bounds Log2Bounds(const TOperand &x)
+{
+    return Log2Bounds(BitLength(x.mantissa), x.exp2, x.exp5);
+}
+
+template <class T>
+struct TFormatOf;
+
+template <>
+struct TFormatOf<Extended> {
+    static constexpr int kPrecision = 64;
+    static constexpr int kMinExponent = -16445; // of the smallest subnormal
+    static constexpr int kMaxExponent = 16383;  // of the largest binade
+    // A decimal with fewer digits is the only one of its length within half
+    // a unit in the last place of a value (10^-18 > 2^-63).
+    static constexpr Limb kUniqueDigitsLimit = 1'000'000'000'000'000'000ULL;
+};
+
+template <>
+struct TFormatOf<Double> {
+    static constexpr int kPrecision = 53;
+    static constexpr int kMinExponent = -1074;
+    static constexpr int kMaxExponent = 1023;
+    static constexpr Limb kUniqueDigitsLimit = 1'000'000'000'000'000ULL; // 10^-15 > 2^-52
+};
+
+// A finite value as bits: magnitude = significand * 2^exponent, the
+// significand normalised (top bit of the precision set) unless the value is
+// subnormal or zero. Read from the encoding, so that no floating-point
+// instruction (and no precision or rounding setting of the FPU) is involved.
+struct TBits {
+    bool negative;
+    Limb significand;
+    int exponent;
+};
+
+TBits Decode(Extended x)
+{
+    static_assert(sizeof(Extended) >= 10);
+    unsigned char bytes[sizeof(Extended)];
+    std::memcpy(bytes, &x, sizeof bytes);
+    Limb significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&signAndExponent, bytes + 8, 2);
+    const int biased = signAndExponent & 0x7FFF;
+    // Exponent field 0 is a subnormal: significand * 2^-16445.
+    return {(signAndExponent & 0x8000) != 0, significand, std::max(biased, 1) - 16383 - 63};
+}
+
+TBits Decode(Double x)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    Limb significand = bits & ((Limb{1} << 52) - 1);
+    if (biased != 0)
+        significand |= Limb{1} << 52;
+    return {(bits >> 63) != 0, significand, std::max(biased, 1) - 1023 - 52};
+}
+
+// The value significand * 2^exponent (negated when asked), built from its
+// encoding; a significand below 2^(precision-1) comes with the smallest
+// exponent (a subnormal or zero).
+template <class T>
+T Encode(bool negative, Limb significand, int exponent);
+
+template <>
+Extended Encode<Extended>(bool negative, Limb significand, int exponent)
+{
+    const bool normal = (significand >> 63) != 0;
+    const auto biased = static_cast<std::uint16_t>(normal ? exponent + 63 + 16383 : 0);
+    const auto signAndExponent = static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0));
+    unsigned char bytes[sizeof(Extended)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signAndExponent, 2);
+    Extended value;
+    std::memcpy(&value, bytes, sizeof bytes);
+    return value;
+}
+
+template <>
+Double Encode<Double>(bool negative, Limb significand, int exponent)
+{
+    const bool normal = (significand >> 52) != 0;
+    const Limb biased = normal ? static_cast<Limb>(exponent + 52 + 1023) : 0;
+    const Limb bits = (negative ? Limb{1} << 63 : 0) | (biased << 52) | (significand & ((Limb{1} << 52) - 1));
+    return std::bit_cast<Double>(bits);
+}
+
+// The shortest decimal of a normal value below 2^(precision-1) with at most
+// 18 (Double: 15) digits, found without printing: for q = 1, 2, ... the
+// multiple c of 10^-q nearest to x is tried until it reads back as x. The
+// first q that has one gives the fewest digits (an integer never lies in the
+// rounding interval of a non-integral x below 2^(precision-1), all integers
+// there being representable), and below the digit limit no other multiple of
+// 10^-q lies in that interval, so this is the decimal to_chars prints. Money
+// amounts take two or three rounds here instead of a full shortest-decimal
+// conversion (over a microsecond for long double). Returns false when the
+// value is not of that kind.
+template <class T>
+bool ShortDecimal(const TBits &x, TOperand &out)
+{
+    using Format = TFormatOf<T>;
+    if (x.exponent >= 0 || (x.significand >> (Format::kPrecision - 1)) == 0)
+        return false;
+    // At the bottom of a binade the gap to the value below is half as large.
+    const bool binadeBottom = x.significand == (Limb{1} << (Format::kPrecision - 1));
+    Limb fivePower = 1;
+    for (int q = 1; q <= 27; ++q) {
+        fivePower *= 5;
+        const int shift = -(x.exponent + q); // x * 10^q = scaled / 2^shift
+        if (shift >= 128)
+            continue;
+        if (shift <= 0)
+            return false;
+        const U128 scaled = static_cast<U128>(x.significand) * fivePower;
+        const U128 candidate = (scaled >> shift) + ((scaled >> (shift - 1)) & 1);
+        if (candidate >= Format::kUniqueDigitsLimit)
+            return false;
+        // x - c * 10^-q = (scaled - c * 2^shift) * 2^-shift * 10^-q, and half a
+        // unit in the last place of x is 5^q / 2 in those units. Neither
+        // distance can equal it: 5^q is odd.
+        const U128 multiple = candidate << shift;
+        const bool below = scaled >= multiple;
+        const U128 distance = below ? scaled - multiple : multiple - scaled;
+        const U128 limit = static_cast<U128>(fivePower);
+        if ((below && binadeBottom) ? 4 * distance < limit : 2 * distance < limit) {
+            out.mantissa = candidate;
+            out.exp2 = -q;
+            out.exp5 = -q;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The operand an arithmetic operation works with: the shortest decimal of a
+// normal value (as std::to_chars prints it, in any locale), the exact value
+// of a subnormal one.
+template <class T>
+TOperand ToOperand(T x)
+{
+    using Format = TFormatOf<T>;
+    const TBits bits = Decode(x);
+    TOperand operand;
+    operand.negative = bits.negative;
+    if (bits.significand == 0)
+        return operand;
+    if ((bits.significand >> (Format::kPrecision - 1)) == 0) {
+        operand.mantissa = bits.significand;
+        operand.exp2 = bits.exponent;
+        return operand;
+    }
+    // An integer whose last place is at most 1 is its own shortest decimal.
+    if (bits.exponent <= 0 && bits.exponent > -64 &&
+        (bits.significand & ((Limb{1} << -bits.exponent) - 1)) == 0) {
+        operand.mantissa = bits.significand >> -bits.exponent;
+        return operand;
+    }
+    if (ShortDecimal<T>(bits, operand))
+        return operand;
+
+    char text[64];
+    const std::to_chars_result printed =
+        std::to_chars(text, text + sizeof text, bits.negative ? -x : x, std::chars_format::scientific);
+    const char *p = text;
+    int digits = 0;
+    for (; p != printed.ptr && *p != 'e'; ++p) {
+        if (*p != '.') {
+            operand.mantissa = operand.mantissa * 10 + static_cast<unsigned>(*p - '0');
+            ++digits;
+        }
+    }
+    ++p; // 'e'
+    if (p != printed.ptr && *p == '+')
+        ++p;
+    int decimalExponent = 0;
+    std::from_chars(p, printed.ptr, decimalExponent);
+    operand.exp2 = operand.exp5 = decimalExponent - (digits - 1);
+    return operand;
+}
+
+TOperand Negated(TOperand x)
+{
+    x.negative = !x.negative;
+    return x;
+}
+
+// The bounds for under- and overflow that a product or quotient is checked
+// against before its powers of five are built.
+struct TRange {
+    int minExponent;
+    int maxExponent;
+};
+
+constexpr TRange kExtendedRange{TFormatOf<Extended>::kMinExponent, TFormatOf<Extended>::kMaxExponent};
+// A Double result is shown through Extended, which never underflows for it.
+constexpr TRange kDoubleRange{TFormatOf<Extended>::kMinExponent, TFormatOf<Double>::kMaxExponent};
+
+// The exact result truncated: magnitude = (quotient + f) * 2^exponent with
+// 0 <= f < 1 and inexact = (f != 0), 2^65 <= quotient < 2^67.
+struct TExactResult {
+    bool negative = false;
+    bool zero = false;
+    U128 quotient = 0;
+    int exponent = 0;
+    bool inexact = false;
+};
+
+TExactResult Zero(bool negative)
+{
+    TExactResult result;
+    result.negative = negative;
+    result.zero = true;
+    return result;
+}
+
+// Throws when the result is certainly beyond the range; says whether it is
+// certainly below half the smallest subnormal number (it rounds to zero).
+bool BelowRange(const TLog2Bounds &bounds, const TRange &range)
+{
+    if (bounds.low > range.maxExponent + 1)
+        Fail(kOverflowMessage);
+    return bounds.high < range.minExponent - 1;
+}
+
+// n / d * 2^k, truncated. n is used up.
+TExactResult Truncate(bool negative, TBig &n, const TBig &d, int k)
+{
+    if (n.IsZero())
+        return Zero(negative);
+    // n * 2^shift / d lies in [2^65, 2^67).
+    const int shift = 66 - n.BitLength() + d.BitLength();
+    bool inexact = false;
+    if (shift >= 0)
+        ShiftLeft(n, shift);
+    else
+        inexact = ShiftRight(n, -shift);
+    bool remainder = false;
+    TExactResult result;
+    result.negative = negative;
+    result.quotient = DivideSmallQuotient(n, d, remainder);
+    result.exponent = k - shift;
+    result.inexact = inexact || remainder;
+    return result;
+}
+
+// mantissa * 2^exp2 * 5^exp5 as n / d * 2^exp2.
+TExactResult TruncateScaled(bool negative, TBig &n, int exp2, int exp5)
+{
+    if (exp5 >= 0) {
+        MultiplyByPowerOfFive(n, exp5);
+        return Truncate(negative, n, TBig(1), exp2);
+    }
+    return Truncate(negative, n, PowerOfFive(-exp5), exp2);
+}
+
+TExactResult MultiplyExact(const TOperand &a, const TOperand &b, int extraExp10, const TRange &range)
+{
+    const bool negative = a.negative != b.negative;
+    if (a.mantissa == 0 || b.mantissa == 0)
+        return Zero(negative);
+    const Limb aLow[2] = {static_cast<Limb>(a.mantissa), static_cast<Limb>(a.mantissa >> 64)};
+    const Limb bLow[2] = {static_cast<Limb>(b.mantissa), static_cast<Limb>(b.mantissa >> 64)};
+    TBig product;
+    MultiplyInto(aLow, 2, bLow, 2, product);
+    const int exp2 = a.exp2 + b.exp2 + extraExp10;
+    const int exp5 = a.exp5 + b.exp5 + extraExp10;
+    if (BelowRange(Log2Bounds(product.BitLength(), exp2, exp5), range))
+        return Zero(negative);
+    return TruncateScaled(negative, product, exp2, exp5);
+}
+
+TExactResult DivideExact(const TOperand &a, const TOperand &b, const TRange &range)
+{
+    const bool negative = a.negative != b.negative;
+    if (a.mantissa == 0)
+        return Zero(negative);
+    const int exp2 = a.exp2 - b.exp2;
+    const int exp5 = a.exp5 - b.exp5;
+    const TLog2Bounds numerator = Log2Bounds(BitLength(a.mantissa), exp2, exp5);
+    const TLog2Bounds denominator = Log2Bounds(BitLength(b.mantissa), 0, 0);
+    if (BelowRange({numerator.low - denominator.high, numerator.high - denominator.low}, range))
+        return Zero(negative);
+    TBig n(a.mantissa);
+    TBig d(b.mantissa);
+    if (exp5 >= 0)
+        MultiplyByPowerOfFive(n, exp5);
+    else
+        MultiplyByPowerOfFive(d, -exp5);
+    return Truncate(negative, n, d, exp2);
+}
+
+// x's mantissa on the lattice 2^exp2 * 5^exp5 (at or below x's own exponents).
+TBig OnLattice(const TOperand &x, int exp2, int exp5)
+{
+    TBig scaled(x.mantissa);
+    MultiplyByPowerOfFive(scaled, x.exp5 - exp5);
+    ShiftLeft(scaled, x.exp2 - exp2);
+    return scaled;
+}
+
+TExactResult AddExact(TOperand a, TOperand b)
+{
+    if (a.mantissa == 0)
+        std::swap(a, b);
+    if (a.mantissa == 0)
+        return Zero(a.negative && b.negative);
+    if (b.mantissa == 0) {
+        b.exp2 = a.exp2;
+        b.exp5 = a.exp5;
+    } else {
+        TLog2Bounds aBounds = Log2Bounds(a);
+        TLog2Bounds bBounds = Log2Bounds(b);
+        if (aBounds.low + aBounds.high < bBounds.low + bBounds.high) {
+            std::swap(a, b);
+            std::swap(aBounds, bBounds);
+        }
+        // A term far below the larger one's last place would make the exact
+        // sum thousands of digits long (1E4000 + 1E-4000). It only tells on
+        // which side of a the sum lies, so it is replaced by a stand-in of
+        // the same sign, half of the unit u below.
+        //
+        // Let E <= floor(log2|a|) - 66, so that 2^E is at most half a unit in
+        // the last place of a 64-bit significand for every value within
+        // |a| / 4 of a, and u = 2^min(a.exp2, E) * 5^min(a.exp5, 0). Both a
+        // and 2^E are integral multiples of u, hence so are all values of
+        // either format near a and all midpoints between them: every point
+        // where rounding to nearest changes its result, the overflow
+        // threshold included. If 0 < |b| < u (so |b| < |a| / 4), a + b lies
+        // strictly between the neighbouring multiples a and a + sign(b) u,
+        // where no such point is, and a + sign(b) u / 2 lies there too: both
+        // round alike, in both formats. The stand-in keeps the lattice of a
+        // sum at about 2^E, so no term holds more than about 16,000 bits.
+        const int grid = static_cast<int>(std::floor(aBounds.low)) - kFinestPrecision - 2;
+        const int unit2 = std::min(a.exp2, grid);
+        const int unit5 = std::min(a.exp5, 0);
+        if (bBounds.high < unit2 + unit5 * kLog2Of5 - 1e-6) {
+            b.mantissa = 1;
+            b.exp2 = unit2 - 1;
+            b.exp5 = unit5;
+        }
+    }
+    // The common lattice keeps the powers of five in the denominator, so
+    // that each term is one small number times a power of five.
+    const int exp2 = std::min(a.exp2, b.exp2);
+    const int exp5 = std::min({a.exp5, b.exp5, 0});
+    TBig n = OnLattice(a, exp2, exp5);
+    bool negative = a.negative;
+    if (b.mantissa != 0) {
+        const TBig other = OnLattice(b, exp2, exp5);
+        if (a.negative == b.negative) {
+            AddTo(n, other);
+        } else {
+            const int order = Compare(n, other);
+            if (order == 0)
+                return Zero(false); // x - x is +0 under rounding to nearest
+            if (order > 0) {
+                SubtractFrom(n, other);
+            } else {
+                TBig difference = other;
+                SubtractFrom(difference, n);
+                n = difference;
+                negative = b.negative;
+            }
+        }
+    }
+    return Truncate(negative, n, PowerOfFive(-exp5), exp2);
+}
+
+// A rounded magnitude: significand * 2^exponent.
+struct TRounded {
+    Limb significand;
+    int exponent;
+};
+
+// Rounds to nearest, ties to even, with gradual underflow; throws when the
+// rounded value is beyond the largest finite number.
+template <class T>
+TRounded Round(const TExactResult &exact)
+{
+    using Format = TFormatOf<T>;
+    const int length = BitLength(exact.quotient);
+    const int top = length - 1 + exact.exponent; // floor(log2 |result|)
+    const int unit = std::max(top - Format::kPrecision + 1, Format::kMinExponent);
+    const int drop = unit - exact.exponent; // >= 2, as the quotient has 66 bits or more
+    U128 significand = 0;
+    bool half = false;
+    bool rest = exact.inexact;
+    if (drop < 128) {
+        significand = exact.quotient >> drop;
+        half = ((exact.quotient >> (drop - 1)) & 1) != 0;
+        rest |= (exact.quotient & ((U128{1} << (drop - 1)) - 1)) != 0;
+    }
+    if (half && (rest || (significand & 1) != 0))
+        ++significand;
+    int exponent = unit;
+    if (significand == (U128{1} << Format::kPrecision)) {
+        significand >>= 1;
+        ++exponent;
+    }
+    if (significand != 0 && exponent + BitLength(significand) - 1 > Format::kMaxExponent)
+        Fail(kOverflowMessage);
+    return {static_cast<Limb>(significand), exponent};
+}
+
+template <class T>
+T ToValue(const TExactResult &exact)
+{
+    if (exact.zero)
+        return Encode<T>(exact.negative, 0, 0);
+    const TRounded rounded = Round<T>(exact);
+    return Encode<T>(exact.negative, rounded.significand, rounded.exponent);
+}
+
+TDoubleResult ToDoubleResult(const TExactResult &exact)
+{
+    // The Double first: its overflow is the operation's.
+    const Double stored = ToValue<Double>(exact);
+    return {ToValue<Extended>(exact), stored};
+}
+
+bool Finite(Extended a, Extended b)
+{
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+// A non-finite operand goes to the binary form, which reports it as before;
+// a finite result of it is stored the checked way.
+template <class Op>
+TDoubleResult Binary(Double a, Double b, Op op)
+{
+    const Extended shown = op(a, b);
+    return {shown, fp::StoreDouble(shown)};
+}
+
+void CheckDivisor(bool dividendZero, bool divisorZero)
+{
+    if (divisorZero)
+        Fail(dividendZero ? kInvalidOperationMessage : kDivisionByZeroMessage);
+}
+
+} // namespace
+
+Extended Add(Extended a, Extended b)
+{
+    if (!Finite(a, b))
+        return fp::Add(a, b);
+    if (b == 0) {
+        if (a == 0)
+            return std::signbit(a) && std::signbit(b) ? -Extended{0} : Extended{0};
+        return a;
+    }
+    if (a == 0)
+        return b;
+    return ToValue<Extended>(AddExact(ToOperand(a), ToOperand(b)));
+}
+
+Extended Subtract(Extended a, Extended b)
+{
+    if (!Finite(a, b))
+        return fp::Subtract(a, b);
+    return Add(a, -b);
+}
+
+Extended Multiply(Extended a, Extended b)
+{
+    if (!Finite(a, b))
+        return fp::Multiply(a, b);
+    return ToValue<Extended>(MultiplyExact(ToOperand(a), ToOperand(b), 0, kExtendedRange));
+}
+
+Extended Divide(Extended a, Extended b)
+{
+    if (!Finite(a, b))
+        return fp::Divide(a, b);
+    CheckDivisor(a == 0, b == 0);
+    return ToValue<Extended>(DivideExact(ToOperand(a), ToOperand(b), kExtendedRange));
+}
+
+Extended Percent(Extended a, Extended b)
+{
+    if (!Finite(a, b))
+        return fp::Divide(fp::Multiply(a, b), 100);
+    return ToValue<Extended>(MultiplyExact(ToOperand(a), ToOperand(b), -2, kExtendedRange));
+}
+
+TDoubleResult AddDouble(Double a, Double b)
+{
+    if (!Finite(a, b))
+        return Binary(a, b, fp::Add);
+    return ToDoubleResult(AddExact(ToOperand(a), ToOperand(b)));
+}
+
+TDoubleResult SubtractDouble(Double a, Double b)
+{
+    if (!Finite(a, b))
+        return Binary(a, b, fp::Subtract);
+    return ToDoubleResult(AddExact(ToOperand(a), Negated(ToOperand(b))));
+}
+
+TDoubleResult MultiplyDouble(Double a, Double b)
+{
+    if (!Finite(a, b))
+        return Binary(a, b, fp::Multiply);
+    return ToDoubleResult(MultiplyExact(ToOperand(a), ToOperand(b), 0, kDoubleRange));
+}
+
+TDoubleResult DivideDouble(Double a, Double b)
+{
+    if (!Finite(a, b))
+        return Binary(a, b, fp::Divide);
+    CheckDivisor(a == 0, b == 0);
+    return ToDoubleResult(DivideExact(ToOperand(a), ToOperand(b), kDoubleRange));
+}
+
+TDoubleResult PercentDouble(Double a, Double b)
+{
+    if (!Finite(a, b))
+        return Binary(a, b, [](Extended x, Extended y) { return fp::Divide(fp::Multiply(x, y), 100); });
+    return ToDoubleResult(MultiplyExact(ToOperand(a), ToOperand(b), -2, kDoubleRange));
+}
+
+} // namespace vesk::dec
