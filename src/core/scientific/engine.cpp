@@ -25,12 +25,14 @@
 // "(" began the number) the pending operation is not applied; the number on
 // the display stands for itself and only the waiting levels are folded.
 //
-// Every value goes through the checked layer; a trap ends the key at the
-// failing step, and the display keeps its text because the result is written
-// only at the end.
+// Every value goes through the checked layer; + - X / are its decimal forms,
+// so sums and differences of typed decimals are the decimal answer. A trap
+// ends the key at the failing step, and the display keeps its text because
+// the result is written only at the end.
 #include "core/scientific/scientificcore.h"
 
 #include "core/display/checkedfloat.h"
+#include "core/display/decimalarith.h"
 #include "core/display/messages.h"
 #include "core/display/numbertext.h"
 
@@ -117,9 +119,9 @@ std::string ScientificCalculator::StepResult(TStepEnd end, const std::string &te
 void ScientificCalculator::ApplyAddLevel(Extended &x)
 {
     if (FAddOp == skAdd)
-        x = fp::Add(FAddValue, x);
+        x = dec::Add(FAddValue, x);
     else if (FAddOp == skSubtract)
-        x = fp::Subtract(FAddValue, x);
+        x = dec::Subtract(FAddValue, x);
     FAddPending = false;
 }
 
@@ -127,13 +129,13 @@ bool ScientificCalculator::ApplyMulLevel(Extended &x)
 {
     bool ok = true;
     if (FMulOp == skMultiply) {
-        x = fp::Multiply(FMulValue, x);
+        x = dec::Multiply(FMulValue, x);
     } else if (FMulOp == skDivide) {
         if (x == 0) {
             ResetAfterError(TErrorKind::ekDivisionByZero);
             ok = false;
         } else {
-            x = fp::Divide(FMulValue, x);
+            x = dec::Divide(FMulValue, x);
         }
     }
     FMulPending = false;
@@ -188,7 +190,7 @@ bool ScientificCalculator::DivideWorkingValue(Extended left)
         ResetAfterError(TErrorKind::ekDivisionByZero);
         return false;
     }
-    FDisplayValue = fp::Divide(left, FDisplayValue);
+    FDisplayValue = dec::Divide(left, FDisplayValue);
     return true;
 }
 
@@ -202,15 +204,15 @@ ScientificCalculator::TStepEnd ScientificCalculator::FinishCurrentOp(bool inv)
     switch (FPendingOp) {
     case skAdd:
         if (hasOperand)
-            FDisplayValue = fp::Add(FOperand, FDisplayValue);
+            FDisplayValue = dec::Add(FOperand, FDisplayValue);
         return TStepEnd::seShowValue;
     case skSubtract:
         if (hasOperand)
-            FDisplayValue = fp::Subtract(FOperand, FDisplayValue);
+            FDisplayValue = dec::Subtract(FOperand, FDisplayValue);
         return TStepEnd::seShowValue;
     case skMultiply:
         if (hasOperand)
-            FDisplayValue = fp::Multiply(FOperand, FDisplayValue);
+            FDisplayValue = dec::Multiply(FOperand, FDisplayValue);
         FoldAddLevel();
         return TStepEnd::seShowValue;
     case skDivide:
@@ -248,10 +250,10 @@ ScientificCalculator::TStepEnd ScientificCalculator::FinishOuterOp(TSciKey colum
             FAddOp = FOuterOp;
             return TStepEnd::seKeepText;
         }
-        FDisplayValue = FOuterOp == skAdd ? fp::Add(outer, FDisplayValue) : fp::Subtract(outer, FDisplayValue);
+        FDisplayValue = FOuterOp == skAdd ? dec::Add(outer, FDisplayValue) : dec::Subtract(outer, FDisplayValue);
         return TStepEnd::seShowValue;
     case skMultiply:
-        FDisplayValue = fp::Multiply(outer, FDisplayValue);
+        FDisplayValue = dec::Multiply(outer, FDisplayValue);
         if (!tighter)
             FoldAddLevel();
         return TStepEnd::seShowValue;
@@ -294,7 +296,7 @@ std::string ScientificCalculator::DoAddSubtract(const std::string &text, bool in
             FPendingOp == skDivide || FPendingOp == skXY) {
             end = FinishCurrentOp(inv);
         } else if (!FOperandText.empty()) {
-            FDisplayValue = op == skAdd ? fp::Add(FOperand, FDisplayValue) : fp::Subtract(FOperand, FDisplayValue);
+            FDisplayValue = op == skAdd ? dec::Add(FOperand, FDisplayValue) : dec::Subtract(FOperand, FDisplayValue);
             end = TStepEnd::seShowValue;
         }
     }
@@ -327,7 +329,7 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
             break;
         case skMultiply:
             if (hasOperand)
-                FDisplayValue = fp::Multiply(FOperand, FDisplayValue);
+                FDisplayValue = dec::Multiply(FOperand, FDisplayValue);
             end = TStepEnd::seShowValue;
             break;
         case skDivide:
@@ -345,7 +347,7 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
         default:
             if (hasOperand) {
                 if (op == skMultiply)
-                    FDisplayValue = fp::Multiply(FOperand, FDisplayValue);
+                    FDisplayValue = dec::Multiply(FOperand, FDisplayValue);
                 else if (!DivideWorkingValue(FOperand))
                     return {};
                 end = TStepEnd::seShowValue;

@@ -11,6 +11,7 @@
 #include "core/scientific/scientificcore.h"
 
 #include "core/display/checkedfloat.h"
+#include "core/display/decimalarith.h"
 #include "core/display/messages.h"
 #include "core/display/numbertext.h"
 
@@ -196,7 +197,7 @@ std::string ScientificCalculator::CalcPercent(const std::string &text)
     if (!FOperandText.empty() && !IsBinaryOperatorKey(FLastKey)) {
         const bool ofRightOperand = FLastKey != skEqual && (FPendingOp == skMultiply || FPendingOp == skDivide ||
                                                            FPendingOp == skXY);
-        FDisplayValue = ofRightOperand ? fp::Divide(x, kHundred) : fp::Divide(fp::Multiply(FOperand, x), kHundred);
+        FDisplayValue = ofRightOperand ? dec::Divide(x, kHundred) : dec::Percent(FOperand, x);
         result = NumberToDisplayText(FDisplayValue);
     }
     FHighlightKey = skPercent;

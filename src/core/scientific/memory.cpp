@@ -4,7 +4,7 @@
 // leave in memory is not 0.
 #include "core/scientific/scientificcore.h"
 
-#include "core/display/checkedfloat.h"
+#include "core/display/decimalarith.h"
 #include "core/display/numbertext.h"
 #include "core/display/pastetext.h"
 
@@ -83,7 +83,7 @@ std::string ScientificCalculator::MemoryAdd(const std::string &text)
     // the display (1,1 + 2,2 - 3,3) leave exactly 0. An overflowing sum is
     // not stored: the memory, the indicator and the highlight keep their
     // values.
-    FMemory = DisplayTextToNumber(NumberToDisplayText(fp::Add(FDisplayValue, FMemory)));
+    FMemory = DisplayTextToNumber(NumberToDisplayText(dec::Add(FDisplayValue, FMemory)));
     FHighlightKey = skMPlus;
     RefreshKeyHighlight();
     return IndicatorText(FMemory);

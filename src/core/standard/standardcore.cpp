@@ -1,6 +1,7 @@
 #include "core/standard/standardcore.h"
 
 #include "core/display/checkedfloat.h"
+#include "core/display/decimalarith.h"
 #include "core/display/messages.h"
 #include "core/display/numbertext.h"
 #include "core/display/pastetext.h"
@@ -271,8 +272,9 @@ std::string StandardCalculator::ClearCalculation()
     return {};
 }
 
-// Arithmetic. Every result is computed in Extended and rounded to Double when
-// stored; a store that overflows throws before the field changes.
+// Arithmetic. Every result of + - X / and percent is the exact result of the
+// operands' decimals, rounded once; a result beyond the Double range throws
+// before any field changes.
 
 std::string StandardCalculator::ApplyOperator(const std::string &text, TStdKey key)
 {
@@ -298,48 +300,44 @@ std::string StandardCalculator::ApplyOperator(const std::string &text, TStdKey k
     return R;
 }
 
+namespace {
+
+dec::TDoubleResult Operate(TStdKey op, Double left, Double right)
+{
+    switch (op) {
+    case TStdKey::stdPlus: return dec::AddDouble(left, right);
+    case TStdKey::stdMinus: return dec::SubtractDouble(left, right);
+    case TStdKey::stdMultiply: return dec::MultiplyDouble(left, right);
+    default: return dec::DivideDouble(left, right);
+    }
+}
+
+} // namespace
+
 std::string StandardCalculator::ApplyPendingOp(const std::string &text)
 {
     // Without a left operand (a new number begun after "=" or a function key
     // forgets it) there is nothing to compute: the number stands as it is.
     if (FPendingOp == TStdKey::stdNone || FOperandText.empty())
         return text;
-    switch (FPendingOp) {
-    case TStdKey::stdPlus:
-        FDisplayValue = fp::StoreDouble(fp::Add(FOperand, FDisplayValue));
-        break;
-    case TStdKey::stdMinus:
-        FDisplayValue = fp::StoreDouble(fp::Subtract(FOperand, FDisplayValue));
-        break;
-    case TStdKey::stdMultiply:
-        FDisplayValue = fp::StoreDouble(fp::Multiply(FOperand, FDisplayValue));
-        break;
-    case TStdKey::stdDivide:
-        if (FDisplayValue == 0) {
-            ResetAfterError(kDivisionByZero);
-            return {};
-        }
-        FDisplayValue = fp::StoreDouble(fp::Divide(FOperand, FDisplayValue));
-        break;
-    default:
+    if (!IsOperatorKey(FPendingOp))
         return text;
+    if (FPendingOp == TStdKey::stdDivide && FDisplayValue == 0) {
+        ResetAfterError(kDivisionByZero);
+        return {};
     }
-    return NumberToDisplayText(FDisplayValue);
+    return ShowResult(Operate(FPendingOp, FOperand, FDisplayValue));
 }
 
-namespace {
-
-Extended Operate(TStdKey op, Extended left, Extended right)
+// A result is shown from the exact value rounded to Extended and stored
+// rounded to Double, so the display's 15 digits are those of the exact
+// result.
+std::string StandardCalculator::ShowResult(const dec::TDoubleResult &result)
 {
-    switch (op) {
-    case TStdKey::stdPlus: return fp::Add(left, right);
-    case TStdKey::stdMinus: return fp::Subtract(left, right);
-    case TStdKey::stdMultiply: return fp::Multiply(left, right);
-    default: return fp::Divide(left, right);
-    }
+    FDisplayValue = result.stored;
+    return NumberToDisplayText(result.shown);
 }
 
-} // namespace
 
 std::string StandardCalculator::ComputeEqual(const std::string &text)
 {
@@ -354,8 +352,7 @@ std::string StandardCalculator::ComputeEqual(const std::string &text)
                 ResetAfterError(kDivisionByZero);
                 return {};
             }
-            FDisplayValue = fp::StoreDouble(Operate(FPendingOp, FDisplayValue, FRepeatOperand));
-            R = NumberToDisplayText(FDisplayValue);
+            R = ShowResult(Operate(FPendingOp, FDisplayValue, FRepeatOperand));
         } else {
             // Right after an operator key the number shown is the left
             // operand and there is no right one: "=" takes the shown number
@@ -375,8 +372,7 @@ std::string StandardCalculator::ComputeEqual(const std::string &text)
             if (hasOperand || !FNumberAfterEqual)
                 FRepeatOperand = FDisplayValue;
             if (hasOperand) {
-                FDisplayValue = fp::StoreDouble(Operate(FPendingOp, FOperand, FDisplayValue));
-                R = NumberToDisplayText(FDisplayValue);
+                R = ShowResult(Operate(FPendingOp, FOperand, FDisplayValue));
             } else {
                 R = text;
             }
@@ -402,13 +398,13 @@ std::string StandardCalculator::ComputePercent(const std::string &text)
     if (!ReadDisplayValue(text))
         return {};
     const bool hasOperand = !FOperandText.empty() && !IsOperatorKey(FLastKey);
+    std::string R = "0";
     if (hasOperand) {
         const bool ofRightOperand = FLastKey != TStdKey::stdEqual &&
                                     (FPendingOp == TStdKey::stdMultiply || FPendingOp == TStdKey::stdDivide);
-        FDisplayValue = ofRightOperand ? fp::StoreDouble(fp::Divide(FDisplayValue, 100))
-                                       : fp::StoreDouble(fp::Divide(fp::Multiply(FOperand, FDisplayValue), 100));
+        R = ShowResult(ofRightOperand ? dec::DivideDouble(FDisplayValue, 100)
+                                      : dec::PercentDouble(FOperand, FDisplayValue));
     }
-    std::string R = hasOperand ? NumberToDisplayText(FDisplayValue) : std::string("0");
     FHighlightKey = TStdKey::stdPercent;
     RefreshKeyHighlight();
     return R;
@@ -479,7 +475,7 @@ std::string StandardCalculator::MemoryAdd(const std::string &text)
     // The display value enters the sum rounded to Double, like every other
     // value this window reads, and the sum is kept as the display would show
     // it, so sums that cancel on the display (1,1 + 2,2 - 3,3) leave exactly 0.
-    FMemory = fp::StoreDouble(DisplayTextToNumber(NumberToDisplayText(fp::Add(FDisplayValue, FMemory))));
+    FMemory = fp::StoreDouble(DisplayTextToNumber(NumberToDisplayText(dec::AddDouble(FDisplayValue, FMemory).shown)));
     FHighlightKey = TStdKey::stdMPlus;
     RefreshKeyHighlight();
     return FMemory != 0 ? "M" : "";

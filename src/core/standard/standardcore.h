@@ -9,6 +9,7 @@
 
 #include "core/display/dialogs.h"
 #include "core/display/checkedfloat.h"
+#include "core/display/decimalarith.h"
 #include "core/display/extended.h"
 #include "core/display/numbertext.h"
 #include "core/entry/numberentry.h"
@@ -118,6 +119,7 @@ private:
     std::string ClearCalculation();
     std::string ApplyOperator(const std::string &text, TStdKey key);
     std::string ApplyPendingOp(const std::string &text);
+    std::string ShowResult(const dec::TDoubleResult &result);
     std::string ComputeEqual(const std::string &text);
     std::string ComputePercent(const std::string &text);
     std::string ComputeSqrt(const std::string &text);
