@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -385,8 +384,8 @@ struct TFormatOf<Extended> {
     static constexpr int kPrecision = 64;
     static constexpr int kMinExponent = -16445; // of the smallest subnormal
     static constexpr int kMaxExponent = 16383;  // of the largest binade
-    // A decimal with fewer digits is the only one of its length within half
-    // a unit in the last place of a value (10^-18 > 2^-63).
+    // Decimals c * 10^-q with c below this lie further apart than a value's
+    // rounding interval is wide (10^-18 > 2^-63): at most one lies in it.
     static constexpr Limb kUniqueDigitsLimit = 1'000'000'000'000'000'000ULL;
 };
 

@@ -376,15 +376,21 @@ public:
         return Bits::Make(Sign(), significand == 0 ? 1 : significand, 0);
     }
 
-    // A decimal of up to maxDigits digits, as typed or as a money amount.
-    T Decimal(int maxDigits, int minExponent, int maxExponent)
+    // A decimal of the given number of significant digits, as typed or as a
+    // money amount, read to the nearest value.
+    T DecimalOfLength(int digits, int minExponent, int maxExponent)
     {
-        const int digits = 1 + static_cast<int>(FRandom() % maxDigits);
         std::string text = Sign() ? "-" : "";
-        for (int i = 0; i < digits; ++i)
+        text += static_cast<char>('1' + FRandom() % 9);
+        for (int i = 1; i < digits; ++i)
             text += static_cast<char>('0' + FRandom() % 10);
         text += "e" + std::to_string(minExponent + static_cast<int>(FRandom() % (maxExponent - minExponent + 1)));
         return Bits::Read(text.c_str());
+    }
+
+    T Decimal(int maxDigits, int minExponent, int maxExponent)
+    {
+        return DecimalOfLength(1 + static_cast<int>(FRandom() % maxDigits), minExponent, maxExponent);
     }
 
     T Any()
@@ -477,10 +483,10 @@ std::vector<std::pair<T, T>> RandomPairs(std::uint64_t seed, int count)
 }
 
 template <class T>
-void CompareWithOracle(std::uint64_t seed, int count)
+void CompareWithOracle(const std::vector<std::pair<T, T>> &pairs)
 {
     TOracleCheck check;
-    for (const auto &[a, b] : RandomPairs<T>(seed, count)) {
+    for (const auto &[a, b] : pairs) {
         for (const TOperation operation : kOperations) {
             if (operation == TOperation::opDivide && b == 0)
                 continue;
@@ -494,12 +500,30 @@ void CompareWithOracle(std::uint64_t seed, int count)
 
 TEST_F(DecimalArith, ExtendedResultsAreTheRoundedExactResultsOfTheShortestDecimals)
 {
-    CompareWithOracle<Extended>(20240611, 4000);
+    CompareWithOracle(RandomPairs<Extended>(20240611, 4000));
 }
 
 TEST_F(DecimalArith, DoubleResultsAreRoundedOnceToEachType)
 {
-    CompareWithOracle<Double>(1789, 4000);
+    CompareWithOracle(RandomPairs<Double>(1789, 4000));
+}
+
+// Typed decimals of every length up to 21 digits, around the length where an
+// operand's decimal stops being found by trial and is printed instead.
+TEST_F(DecimalArith, TypedDecimalsOfEveryLength)
+{
+    TOperands<Extended> extended(5);
+    TOperands<Double> standard(6);
+    std::vector<std::pair<Extended, Extended>> extendedPairs;
+    std::vector<std::pair<Double, Double>> doublePairs;
+    for (int digits = 1; digits <= 21; ++digits) {
+        for (int i = 0; i < 60; ++i) {
+            extendedPairs.emplace_back(extended.DecimalOfLength(digits, -25, 25), extended.Decimal(21, -25, 25));
+            doublePairs.emplace_back(standard.DecimalOfLength(digits, -25, 25), standard.Decimal(21, -25, 25));
+        }
+    }
+    CompareWithOracle(extendedPairs);
+    CompareWithOracle(doublePairs);
 }
 
 // The random pairs reach overflow, subnormal results and the stand-in of a
