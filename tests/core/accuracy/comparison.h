@@ -108,7 +108,9 @@ const std::vector<Guarantee> &Guarantees();
 // the one box raised ("Floating point overflow." ...).
 std::string Shown(const Guarantee &guarantee);
 
-// The generated part of docs/accuracy.md.
-std::string AccuracyDocument();
+// The generated part of docs/accuracy.md for the tallies of CompareAllKeys:
+// the counts as compared, the published bounds (bounds.h) in place of the
+// measured errors, so that the text is the same on every processor.
+std::string AccuracyDocument(const std::vector<KeyTally> &tallies);
 
 } // namespace vesk::accuracy
