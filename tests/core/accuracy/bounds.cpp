@@ -9,9 +9,12 @@ namespace vesk::accuracy {
 //  - 0.5, a correctly rounded result, for the keys computed with the basic
 //    operations only, whose results IEEE 754 fixes to the bit on every
 //    processor: sqrt (fsqrt), 1/x (one division), x^2 (powl multiplies for
-//    the exponent 2), + - X / (one operation), and n! and the quadratic
-//    roots, built from additions, multiplications, divisions, fsqrt and the
-//    C library's fmal (done in software) to round once at the end.
+//    the exponent 2), + - X / (one operation), all correctly rounded by
+//    definition; and n! and the quadratic roots, carried with extra bits
+//    (additions, multiplications, divisions, fsqrt and the C library's
+//    fmal, done in software) and rounded at the end. Those two are not
+//    correctly rounded by proof, but they are for every argument of their
+//    sets (0.4997 and 0.4998 measured), and the same on every processor.
 //  - for every other row, the largest error measured on the two machines
 //    the table has run on (an Intel and an AMD processor) plus at least 0.2,
 //    rounded up to a quarter. The two differed by up to 0.14 in the rows of
