@@ -1,17 +1,24 @@
 // accuracy-table: writes the generated part of docs/accuracy.md, the table of
 // the comparison with MPFR and the guaranteed results, or checks that the
-// document holds what the comparison gives now.
+// document holds what the comparison gives now: the same text (the counts
+// and the published bounds) and every measurement within its bound.
 //
 //   accuracy-table                  prints the generated part
 //   accuracy-table --write FILE     replaces the generated part of FILE
 //   accuracy-table --check FILE     exits with 1 when FILE's generated part differs
+//                                   or a measurement exceeds its bound
+// Each exits with 1, and --write writes nothing, while a measurement exceeds
+// its bound.
 #include "core/accuracy/comparison.h"
+
+#include "core/accuracy/bounds.h"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -48,14 +55,29 @@ std::string FirstDifference(const std::string &want, const std::string &have)
     }
 }
 
+// Reports the measurements beyond their bounds; true when there are none.
+bool WithinBounds(const std::vector<vesk::accuracy::KeyTally> &tallies)
+{
+    const std::vector<std::string> violations = vesk::accuracy::Violations(tallies);
+    for (const std::string &violation : violations)
+        std::cerr << "beyond the published bounds: " << violation << "\n";
+    if (!violations.empty()) {
+        std::cerr << "The bounds are in tests/core/accuracy/bounds.cpp; raise one only for a measurement on a "
+                     "processor that really gives it.\n";
+    }
+    return violations.empty();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::string generated = vesk::accuracy::AccuracyDocument();
+    const std::vector<vesk::accuracy::KeyTally> tallies = vesk::accuracy::CompareAllKeys();
+    const std::string generated = vesk::accuracy::AccuracyDocument(tallies);
+    const bool withinBounds = WithinBounds(tallies);
     if (argc == 1) {
         std::cout << generated;
-        return 0;
+        return withinBounds ? 0 : 1;
     }
     const std::string mode = argv[1];
     if (argc != 3 || (mode != "--write" && mode != "--check")) {
@@ -77,12 +99,18 @@ int main(int argc, char **argv)
     const std::size_t from = begin + kBegin.size();
     const std::string current = document.substr(from, end - from);
     if (mode == "--check") {
-        if (current == generated) {
-            std::cout << path << " agrees with the comparison\n";
-            return 0;
+        if (current != generated) {
+            std::cerr << path << " disagrees with the comparison (regenerate it with scripts/accuracy-doc): "
+                      << FirstDifference(generated, current) << "\n";
+            return 1;
         }
-        std::cerr << path << " disagrees with the comparison (regenerate it with scripts/accuracy-doc): "
-                  << FirstDifference(generated, current) << "\n";
+        if (!withinBounds)
+            return 1;
+        std::cout << path << " agrees with the comparison\n";
+        return 0;
+    }
+    if (!withinBounds) {
+        std::cerr << path << " not written\n";
         return 1;
     }
     document.replace(from, end - from, generated);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace vesk::accuracy {
 
@@ -199,6 +200,28 @@ void Fail(KeyTally &tally, const std::string &argument, const Outcome &outcome, 
                                  ", want " + want);
 }
 
+// How far an exact result near a rounding edge lies from the edge, in units
+// in the last place: the texts of v - d and v + d are the same for every d
+// below the distance and differ beyond it. Found by halving [0, 2] (the
+// texts of v - 2 and v + 2 units differ); the lower end is returned, so that
+// a result is never taken for farther from the edge than it is.
+double EdgeDistance(mpfr_srcptr v)
+{
+    Mp unit;
+    SetUnit(unit, mpfr_get_exp(v));
+    double same = 0;
+    double different = 2;
+    for (int step = 0; step < 24; ++step) {
+        const double d = (same + different) / 2;
+        Mp offset, below, above;
+        mpfr_mul_d(offset, unit, d, MPFR_RNDN);
+        mpfr_sub(below, v, offset, MPFR_RNDN);
+        mpfr_add(above, v, offset, MPFR_RNDN);
+        (ReferenceText(below) == ReferenceText(above) ? same : different) = d;
+    }
+    return same;
+}
+
 // Judges one outcome against the exact result and counts it.
 void Judge(KeyTally &tally, const std::string &argument, const Expected &expected, const Outcome &outcome)
 {
@@ -258,6 +281,7 @@ void Judge(KeyTally &tally, const std::string &argument, const Expected &expecte
     const std::string high = ReferenceText(above);
     if (low != high) {
         ++tally.nearEdge;
+        tally.edgeDistances.push_back(EdgeDistance(v));
         if (outcome.text != want && (outcome.text == low || outcome.text == high))
             ++tally.nearEdgeOther;
         else if (outcome.text != want) {
@@ -695,6 +719,16 @@ std::vector<KeyTally> CompareQuadraticRoots()
         }
     }
     return {tally};
+}
+
+std::vector<KeyTally> CompareAllKeys()
+{
+    std::vector<KeyTally> all;
+    for (auto compare : {CompareFunctionKeys, CompareFactorial, CompareOperatorKeys, CompareQuadraticRoots}) {
+        std::vector<KeyTally> tallies = compare();
+        all.insert(all.end(), std::make_move_iterator(tallies.begin()), std::make_move_iterator(tallies.end()));
+    }
+    return all;
 }
 
 } // namespace vesk::accuracy

@@ -71,6 +71,10 @@ struct KeyTally {
     int wrongTexts = 0; // displayed texts with a wrong digit
     int nearEdge = 0;   // exact results within two units of a 15-digit rounding edge
     int nearEdgeOther = 0; // ... of which shown with the other rounding
+    // For each of the nearEdge results, how far its exact value lies from
+    // the edge, in units in the last place (a little less, never more): a
+    // computed value shows the other text only if its error reaches that far.
+    std::vector<double> edgeDistances;
     int wrongOutcomes = 0; // a box or error where none belonged, or a missing one
     std::vector<std::string> failures; // the first few wrong texts and outcomes
 };
@@ -89,6 +93,8 @@ std::vector<KeyTally> CompareFunctionKeys();
 std::vector<KeyTally> CompareFactorial();
 std::vector<KeyTally> CompareOperatorKeys();
 std::vector<KeyTally> CompareQuadraticRoots();
+// All of them, in the order of the document's table.
+std::vector<KeyTally> CompareAllKeys();
 
 // A result the calculator promises, checked through the keys.
 struct Guarantee {
@@ -102,7 +108,9 @@ const std::vector<Guarantee> &Guarantees();
 // the one box raised ("Floating point overflow." ...).
 std::string Shown(const Guarantee &guarantee);
 
-// The generated part of docs/accuracy.md.
-std::string AccuracyDocument();
+// The generated part of docs/accuracy.md for the tallies of CompareAllKeys:
+// the counts as compared, the published bounds (bounds.h) in place of the
+// measured errors, so that the text is the same on every processor.
+std::string AccuracyDocument(const std::vector<KeyTally> &tallies);
 
 } // namespace vesk::accuracy

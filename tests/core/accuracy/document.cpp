@@ -1,6 +1,8 @@
-// The generated part of docs/accuracy.md: the table of the comparison, the
-// argument sets and the guaranteed results.
+// The generated part of docs/accuracy.md: the table of the comparison with
+// the published bounds, the argument sets and the guaranteed results.
 #include "core/accuracy/comparison.h"
+
+#include "core/accuracy/bounds.h"
 
 #include "core/keyscript.h"
 
@@ -79,31 +81,32 @@ std::string Count(int n) { return std::to_string(n); }
 std::string Ulps(double ulps)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", ulps);
+    std::snprintf(text, sizeof text, "%g", ulps);
     return text;
 }
 
+// The counts as compared; the error and the results shown the other way as
+// their bounds, the same on every processor.
 void TableRows(std::ostringstream &out, const std::vector<KeyTally> &tallies)
 {
     for (const KeyTally &t : tallies) {
+        const Bound *bound = BoundOf(t);
         out << "| " << t.name << " | " << (t.mode.empty() ? "any" : t.mode) << " | `" << t.keys << "` | " << t.set
-            << " | " << Count(t.values) << " | " << Count(t.refusals) << " | " << Ulps(t.maxUlp) << " | "
-            << t.wrongTexts + t.wrongOutcomes << " | " << Count(t.nearEdge) << " (" << t.nearEdgeOther << ") |\n";
+            << " | " << Count(t.values) << " | " << Count(t.refusals) << " | "
+            << (bound ? Ulps(bound->ulp) : "no bound") << " | " << t.wrongTexts + t.wrongOutcomes << " | "
+            << Count(t.nearEdge) << " (" << (bound ? Count(bound->shownOtherWay) : "no bound") << ") |\n";
     }
 }
 
 } // namespace
 
-std::string AccuracyDocument()
+std::string AccuracyDocument(const std::vector<KeyTally> &tallies)
 {
     std::ostringstream out;
-    out << "| key | mode | pressed | set | results compared | refusals checked | largest error (ulp) "
-           "| results shown wrong | near a rounding edge (shown the other way) |\n"
+    out << "| key | mode | pressed | set | results compared | refusals checked | largest error (ulp), at most "
+           "| results shown wrong | near a rounding edge (at most shown the other way) |\n"
         << "|---|---|---|---|---:|---:|---:|---:|---:|\n";
-    TableRows(out, CompareFunctionKeys());
-    TableRows(out, CompareFactorial());
-    TableRows(out, CompareOperatorKeys());
-    TableRows(out, CompareQuadraticRoots());
+    TableRows(out, tallies);
     out << "\nThe argument sets:\n\n";
     for (const ArgumentSet &set : ArgumentSets())
         out << "- **" << set.name << "** (" << Count(set.count) << "): " << set.description << ".\n";

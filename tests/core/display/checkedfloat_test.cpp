@@ -43,6 +43,12 @@ struct TOperationRow {
     std::function<Extended()> operation;
     Extended expected; // when error is empty
     const char *error;
+    // The distance allowed from expected, in units in the last place at
+    // expected; 0 asks for expected to the bit. The C library computes
+    // powl, exp10l and logl with the x87 instructions f2xm1 and fyl2x,
+    // whose last bit differs between processor makers: a result of those
+    // that is not exact by their definition gets one unit either side.
+    int ulps = 0;
 };
 
 void CheckRows(const std::vector<TOperationRow> &rows)
@@ -53,7 +59,13 @@ void CheckRows(const std::vector<TOperationRow> &rows)
         const TOutcome outcome = Run(row.operation);
         EXPECT_EQ(outcome.error, row.error);
         if (std::string(row.error).empty()) {
-            EXPECT_EQ(outcome.value, row.expected);
+            if (row.ulps == 0) {
+                EXPECT_EQ(outcome.value, row.expected);
+            } else {
+                const Extended unit = std::ldexp(1.0L, std::ilogb(row.expected) - 63);
+                EXPECT_LE(std::fabs(outcome.value - row.expected), row.ulps * unit)
+                    << static_cast<double>(outcome.value - row.expected) << " from the expected value";
+            }
             EXPECT_EQ(std::signbit(outcome.value), std::signbit(row.expected));
         }
     }
@@ -134,7 +146,7 @@ TEST_F(CheckedFloat, PowerOf)
         {"(-8)^0,5", [] { return fp::PowerOf(-8, 0.5L); }, 0, kInvalidOperationMessage},
         {"(-8)^(1/3) is fractional", [] { return fp::PowerOf(-8, 1.0L / 3); }, 0,
          kInvalidOperationMessage},
-        {"2^0,5", [] { return fp::PowerOf(2, 0.5L); }, std::sqrt(2.0L), ""},
+        {"2^0,5", [] { return fp::PowerOf(2, 0.5L); }, std::sqrt(2.0L), "", 1},
         {"10^15 exact", [] { return fp::PowerOf(10, 15); }, 1E15L, ""},
         {"10^27 exact", [] { return fp::PowerOf(10, 27); }, 1E27L, ""},
         {"3^40 exact", [] { return fp::PowerOf(3, 40); }, 12157665459056928801.0L, ""},
@@ -173,7 +185,7 @@ TEST_F(CheckedFloat, FunctionsAreJudgedByTheirResult)
         {"exp(0)", [] { return fp::Exp(0); }, 1, ""},
         {"exp overflows", [] { return fp::Exp(12000); }, 0, kOverflowMessage},
         {"exp underflows silently", [] { return fp::Exp(-12000); }, 0, ""},
-        {"exp10(3)", [] { return fp::Exp10(3); }, 1000, ""},
+        {"exp10(3)", [] { return fp::Exp10(3); }, 1000, "", 1},
         {"exp10 overflows", [] { return fp::Exp10(5000); }, 0, kOverflowMessage},
         {"ln(1)", [] { return fp::Ln(1); }, 0, ""},
         {"ln(0) is a pole", [] { return fp::Ln(0); }, 0, kDivisionByZeroMessage},
@@ -205,7 +217,7 @@ TEST_F(CheckedFloat, FunctionsAreJudgedByTheirResult)
         {"2^-16445 is the least subnormal", [] { return fp::ScaleByPowerOfTwo(1, -16445); },
          std::numeric_limits<long double>::denorm_min(), ""},
         {"2^-16447 becomes 0", [] { return fp::ScaleByPowerOfTwo(1, -16447); }, 0, ""},
-        {"cube root of 8", [] { return fp::RootOf(8, 3); }, 2, ""},
+        {"cube root of 8", [] { return fp::RootOf(8, 3); }, 2, "", 1},
         {"0 to the root of degree -3", [] { return fp::RootOf(0, -3); }, 0, kDivisionByZeroMessage},
         {"root of degree 1E-4000", [] { return fp::RootOf(2, 1e-4000L); }, 0, kOverflowMessage},
         {"fmod by 0", [] { return fp::Fmod(7, 0); }, 0, kInvalidOperationMessage},

@@ -3,8 +3,10 @@
 // and its root, and the quadratic roots (see accuracy/comparison.h for how
 // outcomes are judged). No result may show a wrong digit apart from those
 // whose exact value lies within two units in the last place of a 15-digit
-// rounding edge, no box or run-time error may be missing or misplaced, and
-// the results promised in docs/accuracy.md must hold.
+// rounding edge, no box or run-time error may be missing or misplaced, every
+// error must stay within the bound docs/accuracy.md publishes for its row
+// (accuracy/bounds.h), and the results promised there must hold.
+#include "core/accuracy/bounds.h"
 #include "core/accuracy/comparison.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +50,8 @@ std::string Failures(const KeyTally &tally)
     return text;
 }
 
-// No wrong digit, no wrong outcome, enough results inside each domain.
+// No wrong digit, no wrong outcome, enough results inside each domain, and
+// the published bounds kept.
 void ExpectRight(const std::vector<KeyTally> &tallies, int minimumValues)
 {
     for (const KeyTally &tally : tallies) {
@@ -56,6 +59,8 @@ void ExpectRight(const std::vector<KeyTally> &tallies, int minimumValues)
         EXPECT_EQ(tally.wrongTexts, 0) << Failures(tally);
         EXPECT_EQ(tally.wrongOutcomes, 0) << Failures(tally);
         EXPECT_GE(tally.values, minimumValues) << "refusals " << tally.refusals;
+        for (const std::string &violation : accuracy::Violations(tally))
+            ADD_FAILURE() << violation;
     }
 }
 
