@@ -9,8 +9,9 @@ namespace vesk::accuracy {
 //  - 0.5, a correctly rounded result, for the keys computed with the basic
 //    operations only, whose results IEEE 754 fixes to the bit on every
 //    processor: sqrt (fsqrt), 1/x (one division), x^2 (powl multiplies for
-//    the exponent 2), + - X / (one operation), all correctly rounded by
-//    definition; and n! and the quadratic roots, carried with extra bits
+//    the exponent 2), all correctly rounded by definition; + - X /, the
+//    exact result of the operands' decimals rounded once in integer
+//    arithmetic, the same on every processor; and n! and the quadratic roots, carried with extra bits
 //    (additions, multiplications, divisions, fsqrt and the C library's
 //    fmal, done in software) and rounded at the end. Those two are not
 //    correctly rounded by proof, but they are for every argument of their
@@ -26,8 +27,6 @@ namespace vesk::accuracy {
 //    exact value lies within the ulp bound of the edge (Violations checks
 //    this), 0 for the correctly rounded rows, whose texts are the same
 //    everywhere.
-// A comparison that will judge + - X / against the exact decimal result
-// would set those four rows anew.
 const std::vector<Bound> &Bounds()
 {
     static const std::vector<Bound> bounds = {

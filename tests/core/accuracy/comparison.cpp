@@ -5,6 +5,7 @@
 #include "core/keyscript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -578,6 +579,21 @@ void Root(Expected &e, long double x, long double y, bool negative)
         mpfr_neg(e.value, e.value, MPFR_RNDN);
 }
 
+// The decimal an operand of + - X / stands for: the shortest decimal that
+// reads back as the stored value, or below the normal range the exact
+// binary value.
+void SetDecimalOperand(mpfr_ptr operand, long double x)
+{
+    if (std::fpclassify(x) == FP_SUBNORMAL) {
+        mpfr_set_ld(operand, x, MPFR_RNDN);
+        return;
+    }
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text - 1, x, std::chars_format::scientific).ptr;
+    *end = '\0';
+    mpfr_set_str(operand, text, 10, MPFR_RNDN);
+}
+
 std::vector<OperatorKey> OperatorKeys()
 {
     using MpfrBinary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
@@ -589,16 +605,26 @@ std::vector<OperatorKey> OperatorKeys()
             f(e.value, a, b, MPFR_RNDN);
         };
     };
+    // + - X / work on the operands' decimals (at 256 bits, far closer than
+    // the 64 bits measured).
+    auto decimal = [](MpfrBinary f) {
+        return [f](Expected &e, long double x, long double y) {
+            Mp a, b;
+            SetDecimalOperand(a, x);
+            SetDecimalOperand(b, y);
+            f(e.value, a, b, MPFR_RNDN);
+        };
+    };
     return {
-        {"+", "+", "P", exact(mpfr_add)},
-        {"-", "-", "P", exact(mpfr_sub)},
-        {"X", "X", "P", exact(mpfr_mul)},
+        {"+", "+", "P", decimal(mpfr_add)},
+        {"-", "-", "P", decimal(mpfr_sub)},
+        {"X", "X", "P", decimal(mpfr_mul)},
         {"/", "/", "P",
-         [exact](Expected &e, long double x, long double y) {
+         [decimal](Expected &e, long double x, long double y) {
              if (y == 0)
                  e.kind = Kind::DivisionBox;
              else
-                 exact(mpfr_div)(e, x, y);
+                 decimal(mpfr_div)(e, x, y);
          }},
         {"x^y", "x^y", "W",
          [exact](Expected &e, long double x, long double y) {
