@@ -2,6 +2,7 @@
 // the bytes and an operation; every operation gives a finite result or throws
 // ERunTimeError with one of the three messages; x^0 is 1.
 #include "core/display/checkedfloat.h"
+#include "core/display/decimalarith.h"
 #include "fuzzcheck.h"
 
 #include <cfenv>
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         vesk::fuzz::CheckFinite(b, "operand b");
         try {
             Extended r = 0;
-            switch (op % 25) {
+            switch (op % 35) {
             case 0: r = fp::Add(a, b); break;
             case 1: r = fp::Subtract(a, b); break;
             case 2: r = fp::Multiply(a, b); break;
@@ -93,11 +94,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             case 21: r = fp::ArSinh(a); break;
             case 22: r = fp::ArCosh(a); break;
             case 23: r = fp::ArTanh(a); break;
-            default: r = fp::Fmod(a, b); break;
+            case 24: r = fp::Fmod(a, b); break;
+            case 25: r = dec::Add(a, b); break;
+            case 26: r = dec::Subtract(a, b); break;
+            case 27: r = dec::Multiply(a, b); break;
+            case 28: r = dec::Divide(a, b); break;
+            case 29: r = dec::Percent(a, b); break;
+            default: {
+                // The standard window's forms take Doubles: operands beyond
+                // the Double range are stored as the window stores them.
+                const Double x = fp::StoreDouble(a);
+                const Double y = fp::StoreDouble(b);
+                dec::TDoubleResult d{};
+                switch (op % 35) {
+                case 30: d = dec::AddDouble(x, y); break;
+                case 31: d = dec::SubtractDouble(x, y); break;
+                case 32: d = dec::MultiplyDouble(x, y); break;
+                case 33: d = dec::DivideDouble(x, y); break;
+                default: d = dec::PercentDouble(x, y); break;
+                }
+                vesk::fuzz::CheckFinite(d.stored, "a decimal operation stored infinity or NaN");
+                r = d.shown;
+                break;
+            }
             }
             vesk::fuzz::CheckFinite(r, "a checked operation returned infinity or NaN");
             // Exact zero rules of the power function.
-            if (op % 25 == 5 && b == 0)
+            if (op % 35 == 5 && b == 0)
                 vesk::fuzz::Check(r == 1, "x^0 must be 1");
         } catch (const ERunTimeError &error) {
             vesk::fuzz::Check(KnownMessage(error.what()), "unexpected run-time error message", error.what());
