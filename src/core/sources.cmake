@@ -15,4 +15,5 @@ set(VESK_CORE_SOURCES
   core/scientific/quadratic.cpp
   core/scientific/quadraticroots.cpp
   core/standard/standardcore.cpp
+  core/tape/calctape.cpp
 )

@@ -43,6 +43,15 @@ void ScientificCalculator::PasteNumber(std::string_view clipboardText, bool ownC
     FDisplayText = EnterValue(text, pasted.value, skMR);
 }
 
+void ScientificCalculator::RecallTapeLine(std::string_view line)
+{
+    const std::optional<std::string> result = CalcTape::RecallText(line);
+    if (!result)
+        return;
+    const std::string text = FDisplayText;
+    FDisplayText = EnterValue(text, DisplayTextToNumber(*result), skMR);
+}
+
 void ScientificCalculator::btnMSClick()
 {
     const std::string text = FDisplayText;

@@ -19,6 +19,7 @@
 #include "core/display/numbertext.h"
 #include "core/entry/numberentry.h"
 #include "core/scientific/controls.h"
+#include "core/tape/calctape.h"
 
 #include <array>
 #include <cstdint>
@@ -162,6 +163,12 @@ public:
     // other text shows why nothing was pasted.
     void PasteNumber(std::string_view clipboardText, bool ownCopy);
 
+    // ---- The calculation tape (shared with the standard window; may be
+    // null). A recalled line's result enters as MR enters the memory value;
+    // a line without a numeric result changes nothing.
+    void SetTape(CalcTape *tape) { FTape = tape; }
+    void RecallTapeLine(std::string_view line);
+
     // ---- View state, mirrored by the form --------------------------------
     const std::string &DisplayText() const { return FDisplayText; }   // pnDisplay
     const std::string &BracketText() const { return FBracketText; }   // pnDisBr
@@ -278,6 +285,7 @@ private:
     void SolveQuadratic();
 
     IDialogService &FDialogs;
+    CalcTape *FTape = nullptr;
 
     // ---- Calculation state; the entry fields (FOperand, FOperandText,
     // FHasComma, FLastKey, FHighlightKey) are the number-entry machine's ----

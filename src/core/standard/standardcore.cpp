@@ -219,6 +219,17 @@ void StandardCalculator::PasteNumber(std::string_view clipboardText, bool ownCop
     FDisplayText = std::move(R);
 }
 
+void StandardCalculator::RecallTapeLine(std::string_view line)
+{
+    const std::optional<std::string> result = CalcTape::RecallText(line);
+    if (!result)
+        return;
+    const Double value = StdEntryTraits::Read(*result);
+    const std::string T = FDisplayText;
+    std::string R = EnterValue(T, value, TStdKey::stdMR);
+    FDisplayText = std::move(R);
+}
+
 void StandardCalculator::FormKeyPress(char key)
 {
     // Case-sensitive: "c" is Clear, "C" is MS; Enter (13) is "=".

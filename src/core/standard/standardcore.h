@@ -14,6 +14,7 @@
 #include "core/display/numbertext.h"
 #include "core/entry/numberentry.h"
 #include "core/standard/controls.h"
+#include "core/tape/calctape.h"
 
 #include <array>
 #include <string>
@@ -94,6 +95,12 @@ public:
     // text shows why nothing was pasted.
     void PasteNumber(std::string_view clipboardText, bool ownCopy);
 
+    // The calculation tape (shared with the scientific window; may be null).
+    // A recalled line's result enters as MR enters the memory value; a line
+    // without a numeric result changes nothing.
+    void SetTape(CalcTape *tape) { FTape = tape; }
+    void RecallTapeLine(std::string_view line);
+
     // View state, mirrored by the form.
     const std::string &DisplayText() const { return FDisplayText; } // pnDisplay
     const std::string &MemoryText() const { return FMemoryText; }   // pnDisM
@@ -130,6 +137,7 @@ private:
     std::string MemoryAdd(const std::string &text);
 
     IDialogService &FDialogs;
+    CalcTape *FTape = nullptr;
 
     Double FMemory = 0;
     Double FDisplayValue = 0;
