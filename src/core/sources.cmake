@@ -2,6 +2,7 @@
 # program's calccore library and for the fuzzers' own build of the core.
 set(VESK_CORE_SOURCES
   core/display/checkedfloat.cpp
+  core/display/bigint.cpp
   core/display/decimalarith.cpp
   core/display/numbertext.cpp
   core/display/dialogs.cpp
