@@ -2,6 +2,7 @@
 // bill, a difference or a share, key by key, with the display and the left
 // operand after each key. Each row is the decimal answer of what was typed:
 // no binary noise, no operand dropped or kept that the keys do not justify.
+#include "core/everyday_walks.h"
 #include "core/keyscript.h"
 
 #include <gtest/gtest.h>
@@ -13,33 +14,16 @@ class ScientificEverydayWalks : public ::testing::TestWithParam<WalkRow> {};
 
 TEST_P(ScientificEverydayWalks, DisplayAndOperandAfterEachKey) { CheckWalk<SciRun>(GetParam()); }
 
+// The rows that hold in the standard window too are in everyday_walks.h.
 const std::vector<WalkRow> kWalks = {
-    {"a small difference of large decimals", "10000,1 - 10000 =",
-     {"10000,1", "10000,1", "10000", "0,1"}, {"", "", "10000,1", "10000,1"}},
     {"a bracket with nothing waiting outside leaves no left operand", "( 2 + 3 ) BackSpace 4 + 1 =",
      {"[1]", "2", "2", "3", "5", "", "4", "4", "1", "5"}, {"", "", "", "2", "", "", "", "", "4", "4"}},
     {"... and a digit after it extends the bracket's value alone", "( 2 + 3 ) 4 +",
      {"[1]", "2", "2", "3", "5", "54", "54"}, {"", "", "", "2", "", "", ""}},
-    {"a number after a function result keeps the pending +", "2 + 9 sqrt 4 =",
-     {"2", "2", "9", "3", "4", "6"}, {"", "", "2", "2", "2", "2"}},
-    {"... and the pending X", "2 X 3 sqrt 4 =",
-     {"2", "2", "3", "1,73205080756888", "4", "8"}, {"", "", "2", "2", "2", "2"}},
-    {"... and after a memory key", "2 + 4 MC 5 =",
-     {"2", "2", "4", "4", "5", "7"}, {"", "", "2", "2", "2", "2"}},
-    {"percent under X is a share of the right operand", "200 X 10 % =",
-     {"200", "200", "10", "0,1", "20"}, {"", "", "200", "200", "200"}},
-    {"percent under + is a share of the left operand, twice", "200 + 10 % 15 % =",
-     {"200", "200", "10", "20", "15", "30", "230"}, {"", "", "200", "200", "200", "200", "200"}},
-    {"+/- on a number being typed keeps its comma", "2 , +/- 5 X 2 =",
-     {"2", "2,", "-2,", "-2,5", "-2,5", "2", "-5"}, {"", "", "", "", "", "-2,5", "-2,5"}},
-    {"a 0 after M+ begins a new number", "0,159 BackSpace M+ 0,25 M+ MR",
-     {"0,159", "0,15", "0,15", "0,25", "0,25", "0,4"}, {"", "", "", "", "", ""}},
-    {"a function right after an operator works on the left operand", "2 + sqrt =",
-     {"2", "2", "1,4142135623731", "3,4142135623731"}, {"", "", "2", "2"}},
-    {"percent right after an operator is 0, and a digit replaces it", "50 + 10 + % 5 =",
-     {"50", "50", "10", "60", "0", "5", "65"}, {"", "", "50", "50", "60", "60", "60"}},
 };
 INSTANTIATE_TEST_SUITE_P(Walks, ScientificEverydayWalks, ::testing::ValuesIn(kWalks),
+                         [](const auto &info) { return TestName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothWindows, ScientificEverydayWalks, ::testing::ValuesIn(kEverydayWalksInBothWindows),
                          [](const auto &info) { return TestName(info.param.name); });
 
 class ScientificEverydayRows : public ::testing::TestWithParam<SciCase> {};
@@ -50,7 +34,6 @@ const std::vector<SciCase> kRows = {
     {"a product and a difference cancel exactly", "0,1 X 3 - 0,3 =", "0"},
     {"a third is still rounded to 15 digits", "1 / 3 =", "0,333333333333333"},
     {"the display is the number", "1 / 3 X 3 =", "0,999999999999999"},
-    {"money: a difference of two amounts", "8884,6 - 8855,74 =", "28,86"},
     {"percent under / is x / 100", "72 / 50 % =", "144"},
     {"percent under x^y is x / 100", "2 x^y 50 % =", "1,4142135623731"},
     {"percent under + adds a share", "50 + 10 % =", "55"},

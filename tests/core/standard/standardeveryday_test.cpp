@@ -2,6 +2,7 @@
 // and memory totals, key by key, with the display and the left operand after
 // each key. Each row is the decimal answer of what was typed: no binary
 // noise, no operand dropped or kept that the keys do not justify.
+#include "core/everyday_walks.h"
 #include "core/keyscript.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,18 @@ class StandardEverydayWalks : public ::testing::TestWithParam<WalkRow> {};
 
 TEST_P(StandardEverydayWalks, DisplayAndOperandAfterEachKey) { CheckWalk<StdRun>(GetParam()); }
 
+// The rows that hold in the scientific window too are in everyday_walks.h.
 const std::vector<WalkRow> kWalks = {
-    {"a small difference of large decimals", "10000,1 - 10000 =",
-     {"10000,1", "10000,1", "10000", "0,1"}, {"", "", "10000,1", "10000,1"}},
-    {"money: a difference of two amounts", "8884,6 - 8855,74 =",
-     {"8884,6", "8884,6", "8855,74", "28,86"}, {"", "", "8884,6", "8884,6"}},
     {"a memory total of two amounts", "86251,76 M+ 86250,82 +/- M+ MR",
      {"86251,76", "86251,76", "86250,82", "-86250,82", "-86250,82", "0,94"}, {"", "", "", "", "", ""}},
-    {"a number after a function result keeps the pending +", "2 + 9 sqrt 4 =",
-     {"2", "2", "9", "3", "4", "6"}, {"", "", "2", "2", "2", "2"}},
-    {"percent under X is a share of the right operand", "200 X 10 % =",
-     {"200", "200", "10", "0,1", "20"}, {"", "", "200", "200", "200"}},
     {"a number begun after = is no operand of the repeated =", "100 X 1,19 = 200 = =",
      {"100", "100", "1,19", "119", "200", "200", "238"}, {"", "", "100", "100", "", "", ""}},
-    {"+/- on a number being typed keeps its comma", "2 , +/- 5 X 2 =",
-     {"2", "2,", "-2,", "-2,5", "-2,5", "2", "-5"}, {"", "", "", "", "", "-2,5", "-2,5"}},
-    {"a 0 after M+ begins a new number", "0,159 BackSpace M+ 0,25 M+ MR",
-     {"0,159", "0,15", "0,15", "0,25", "0,25", "0,4"}, {"", "", "", "", "", ""}},
     {"a function right after an operator works on the shown sum", "1 + 8 + sqrt =",
      {"1", "1", "8", "9", "3", "12"}, {"", "", "1", "1", "9", "9"}},
 };
 INSTANTIATE_TEST_SUITE_P(Walks, StandardEverydayWalks, ::testing::ValuesIn(kWalks),
+                         [](const auto &info) { return TestName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothWindows, StandardEverydayWalks, ::testing::ValuesIn(kEverydayWalksInBothWindows),
                          [](const auto &info) { return TestName(info.param.name); });
 
 struct Row {
@@ -50,14 +42,10 @@ TEST(StandardEveryday, Rows)
         {"a product and a difference cancel exactly", "0,1 X 3 - 0,3 =", "0"},
         {"the display is the number", "1 / 3 X 3 =", "0,999999999999999"},
         {"15 digits of the exact quotient, not of its Double", "554,48 / 86,6 =", "6,40277136258661"},
-        {"a number after sqrt keeps the pending X", "2 X 3 sqrt 4 =", "8"},
-        {"a number after MC keeps the pending +", "2 + 4 MC 5 =", "7"},
-        {"percent under + twice", "200 + 10 % 15 % =", "230"},
         {"percent under / is x / 100", "72 / 50 % =", "144"},
         {"percent under + adds a share", "50 + 10 % =", "55"},
         {"percent after = is a share of the finished operand", "2 X 3 = %", "0,12"},
         {"percent right after an operator is 0", "50 + 10 + % =", "60"},
-        {"... and a digit replaces that 0", "50 + 10 + % 5 =", "65"},
         {"a 0 begun after = repeats nothing of its own", "10 / 4 = 0 = =", "0"},
         {"a typed number after = stands", "2 + 3 = 7 =", "7"},
         {"= after an error reset repeats the shown number", "8 / 0 + 5 = =", "10", {divisionByZero}},
