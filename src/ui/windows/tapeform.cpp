@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -24,6 +25,8 @@ constexpr int kClientWidth = 480;
 constexpr int kClientHeight = 288;
 constexpr int kDesignedLeft = 770;
 constexpr int kDesignedTop = 245;
+// What a window manager's frame may add to the window, at most.
+constexpr int kFrameAllowance = 16;
 
 // Whether shown, its first lines dropped, is the start of lines.
 bool Follows(const std::deque<std::string> &shown, std::size_t dropped, const std::deque<std::string> &lines)
@@ -80,6 +83,14 @@ TTapeForm::TTapeForm(CalcTape &tape, QWidget *parent)
 
     setFixedSize(kClientWidth, kClientHeight);
     PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
+    // A screen too small for that place (or a large scale factor) keeps the
+    // whole window on it, over the calculator if need be.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        const int right = room.right() + 1 - width() - kFrameAllowance;
+        const int bottom = room.bottom() + 1 - height() - kFrameAllowance;
+        move(std::max(room.left(), std::min(x(), right)), std::max(room.top(), std::min(y(), bottom)));
+    }
     UseDesignedPalette(this);
     setFocusProxy(FList);
 }
@@ -129,8 +140,11 @@ void TTapeForm::Refresh()
         FList->addItem(FromStd(lines[i]));
     }
     FList->setUpdatesEnabled(true);
-    if (added)
+    if (added) {
+        // Enter on the tape recalls the newest line unless another is chosen.
+        FList->setCurrentRow(FList->count() - 1, QItemSelectionModel::NoUpdate);
         FList->scrollToBottom();
+    }
 }
 
 void TTapeForm::CopySelectedLines() const

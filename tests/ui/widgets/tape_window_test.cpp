@@ -153,6 +153,8 @@ TEST_F(TapeWindow, EnterAndDoubleClickRecallALineIntoTheActiveWindow)
     ASSERT_EQ(list->count(), 3);
     ASSERT_TRUE(testing::Activate(tape));
 
+    testing::PressKey(tape, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(Display(Sci()), "2") << "the newest line, unless another is chosen: X1";
     list->setCurrentRow(0);
     testing::PressKey(tape, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(Display(Sci()), "5");
