@@ -51,14 +51,6 @@ TTapeForm::TTapeForm(CalcTape &tape, QWidget *parent)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
 
-    FNote = new QLabel(this);
-    FNote->setObjectName(QStringLiteral("lbTapeNote"));
-    FNote->setTextFormat(Qt::PlainText);
-    FNote->setWordWrap(true);
-    FNote->setFont(ArialBold(14));
-    FNote->hide();
-    layout->addWidget(FNote);
-
     FList = new QListWidget(this);
     FList->setObjectName(QStringLiteral("TapeList"));
     FList->setAccessibleName(QStringLiteral("Calculation tape lines"));
@@ -106,6 +98,17 @@ void TTapeForm::TapeChanged()
 
 void TTapeForm::ShowNote(const QString &text)
 {
+    // Made for its first text only: a screen reader meets no empty label.
+    if (!FNote) {
+        if (text.isEmpty())
+            return;
+        FNote = new QLabel(this);
+        FNote->setObjectName(QStringLiteral("lbTapeNote"));
+        FNote->setTextFormat(Qt::PlainText);
+        FNote->setWordWrap(true);
+        FNote->setFont(ArialBold(14));
+        static_cast<QVBoxLayout *>(layout())->insertWidget(0, FNote);
+    }
     FNote->setText(text);
     FNote->setVisible(!text.isEmpty());
 }

@@ -79,9 +79,16 @@ TEST_F(TapeKeeper, AFolderThatCannotBeWrittenIsSaidOnceInTheTapeWindow)
     TTapeKeeper keeper(windows, File());
     keeper.Read();
     windows.ToggleTape();
-    auto *note = testing::Find<QLabel>(windows.TapeForm(), "lbTapeNote");
+    EXPECT_EQ(windows.TapeForm()->findChild<QLabel *>("lbTapeNote"), nullptr) << "nothing to say yet";
     windows.Tape().Add("1 + 1 = 2");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return note->isVisible(); }, 5000)) << "the failed write is said";
+    QLabel *note = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            note = windows.TapeForm()->findChild<QLabel *>("lbTapeNote");
+            return note && note->isVisible();
+        },
+        5000))
+        << "the failed write is said";
     const QString said = note->text();
     EXPECT_TRUE(said.contains(QString::fromStdString((folder / "vesk-calculator").string()))) << said.toStdString();
     windows.Tape().Add("2 + 2 = 4");
