@@ -151,7 +151,7 @@ TTapeRead TapeFile::Read() const
         if (!in || ec) {
             damaged = true;
         } else {
-            // A file larger than any tape writes: its newest part, from its
+            // A file larger than any tape writes: its last kMaxFileBytes, from their
             // first whole line.
             std::uintmax_t from = 0;
             if (size > kMaxFileBytes) {

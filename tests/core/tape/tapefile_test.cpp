@@ -133,7 +133,7 @@ TEST_F(TapeFileTest, SetsADamagedFileAsideAndKeepsItsReadableLines)
         EXPECT_FALSE(fs::exists(File()));
     }
 
-    // Too large: the newest whole lines of its last part are kept.
+    // Too large: the newest whole lines of its end are kept.
     fs::remove_all(File().parent_path());
     std::string huge;
     for (int i = 0; huge.size() <= TapeFile::kMaxFileBytes; ++i)
