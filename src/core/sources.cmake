@@ -17,4 +17,5 @@ set(VESK_CORE_SOURCES
   core/scientific/quadraticroots.cpp
   core/standard/standardcore.cpp
   core/tape/calctape.cpp
+  core/tape/tapefile.cpp
 )

@@ -12,7 +12,8 @@
 // Names without a window prefix speak of the window shown at the end
 // (display, memory, brackets, red, inv, hyp, angle, view, step, phase,
 // disabled); sci.NAME and std.NAME name a window. Also active=..., boxes=[...]
-// (Title:"text" items; a title with blanks is quoted) and error="...". A
+// (Title:"text" items; a title with blanks is quoted), tape=[...] (the
+// calculation tape's lines, oldest first) and error="...". A
 // value is a bare word, a "quoted string" (with \" \\ \n) or a [list] of
 // them. Only the names written are checked, except that boxes=[] and no error
 // are expected unless the line says otherwise. Blank lines and lines starting
@@ -338,6 +339,17 @@ std::optional<Value> Actual(const Json &out, const std::string &name, std::strin
                 const Json *text = box.Member("text");
                 value.items.push_back((title ? title->text : "?") + ":" + (text ? text->text : "?"));
             }
+        return value;
+    }
+    if (name == "tape") {
+        const Json *tape = out.Member("tape");
+        if (!tape || tape->kind != Json::Array) {
+            error = "the output has no tape";
+            return std::nullopt;
+        }
+        value.isList = true;
+        for (const Json &line : tape->items)
+            value.items.push_back(line.text);
         return value;
     }
     std::string window;

@@ -24,9 +24,11 @@ fi
 program=$1
 instance=$2
 
-"$program" >/tmp/vesk-check-window.$$.log 2>&1 &
+# The calculator keeps its tape in a state folder of this check's own.
+state=$(mktemp -d)
+XDG_STATE_HOME=$state "$program" >/tmp/vesk-check-window.$$.log 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -f /tmp/vesk-check-window.$$.log' EXIT
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -f /tmp/vesk-check-window.$$.log; rm -rf "$state"' EXIT
 
 window=""
 for _ in $(seq 1 100); do

@@ -5,6 +5,7 @@
 #include "core/scientific/controls.h"
 #include "ui/windows/scientificform.h"
 #include "core/standard/controls.h"
+#include "core/tape/calctape.h"
 #include "ui/windows/standardform.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ struct WindowNames {
 
 // What a token does, and to which control of each window (kNoSlot when the
 // window has no such control).
-enum class Act { Click, Menu, Close, Type, Press, Clip };
+enum class Act { Click, Menu, Close, Type, Press, Clip, Tape };
 
 struct TokenAction {
     Act act = Act::Click;
@@ -75,6 +76,7 @@ struct TokenAction {
     QString text;                 // Type, Press: the character produced; Clip: the clipboard text
     Qt::Key key = Qt::Key_unknown; // Press
     Qt::KeyboardModifiers modifiers;
+    std::size_t tapeLine = 0; // Tape: the line's number, 1 = the oldest
 };
 
 struct Tables {
@@ -200,6 +202,22 @@ std::optional<TokenAction> ParseToken(std::string_view token)
         TokenAction action;
         action.act = Act::Clip;
         action.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return action;
+    }
+
+    // tape:N, Enter on line N of the tape (1 = the oldest). Whether the tape
+    // has that line is known only when the token runs.
+    constexpr std::string_view kTape = "tape:";
+    if (token.substr(0, kTape.size()) == kTape) {
+        const std::string_view number = token.substr(kTape.size());
+        if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        TokenAction action;
+        action.act = Act::Tape;
+        for (const char digit : number)
+            action.tapeLine = action.tapeLine * 10 + static_cast<std::size_t>(digit - '0');
+        if (action.tapeLine == 0)
+            return std::nullopt;
         return action;
     }
 
@@ -466,6 +484,8 @@ bool Perform(const TokenAction &action, QWidget *window, const Controls &control
         for (int open = 0; open < 4 && QApplication::activePopupWidget(); ++open)
             QApplication::activePopupWidget()->close();
         return true;
+    case Act::Tape:
+        break; // the program's, not a window's: RunCase
     }
     return false;
 }
@@ -600,6 +620,8 @@ void Driver::RestartProgram()
     p.scientificForm->Core().Reset();
     p.standardForm->Core().Reset();
     p.dialogs.boxes.clear();
+    if (!p.windows.Tape().Lines().empty())
+        p.windows.Tape().Clear();
     QGuiApplication::clipboard()->clear();
     p.scientificForm->Refresh();
     p.standardForm->Refresh();
@@ -641,7 +663,10 @@ std::string Driver::RunCase(std::string_view line)
             break;
         const bool scientific = active == sciWindow;
         const std::optional<TokenAction> action = ParseToken(token);
-        if (!action || !Perform(*action, active, scientific ? p.sci : p.standard, scientific))
+        const bool done = action
+                          && (action->act == Act::Tape ? p.windows.RecallTapeLine(action->tapeLine - 1)
+                                                       : Perform(*action, active, scientific ? p.sci : p.standard, scientific));
+        if (!done)
             return ErrorLine(token, scientific);
     }
 
@@ -663,7 +688,15 @@ std::string Driver::RunCase(std::string_view line)
     AppendScientific(out, p.sci);
     out += ",\"std\":";
     AppendStandard(out, p.standard);
-    out += '}';
+    out += ",\"tape\":[";
+    bool first = true;
+    for (const std::string &tapeLine : p.windows.Tape().Lines()) {
+        if (!first)
+            out += ',';
+        first = false;
+        AppendJsonString(out, tapeLine);
+    }
+    out += "]}";
     return out;
 }
 

@@ -2,10 +2,14 @@
 
 #include "ui/app/aboutbox.h"
 #include "ui/app/qtdialogs.h"
+#include "ui/app/tapekeeper.h"
+#include "core/tape/tapefile.h"
 #include "core/display/checkedfloat.h"
 #include "core/display/dialogs.h"
 #include "ui/windows/scientificform.h"
 #include "ui/windows/standardform.h"
+#include "ui/windows/tapeform.h"
+#include "core/tape/calctape.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,6 +24,7 @@
 #include <QTimer>
 #include <qdrawutil.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -195,11 +200,15 @@ QIcon ProgramIcon()
 
 struct TApplicationWindows::Windows {
     IDialogService *dialogs = nullptr;
+    // Made first and released last: the cores write to it.
+    CalcTape tape;
     // Created in this order (the main window first, the others once it is
     // drawn) and released in the reverse order.
     std::unique_ptr<TScientificForm> scientific;
     std::unique_ptr<TStandardForm> standard;
     std::unique_ptr<TAboutBox> about;
+    std::unique_ptr<TTapeForm> tapeForm;
+    QString tapeNote;
     QWidget *active = nullptr;
     bool ended = false;
 };
@@ -212,6 +221,13 @@ TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *paren
     w.dialogs = &dialogs;
     w.scientific = std::make_unique<TScientificForm>(dialogs);
     w.active = w.scientific.get();
+    w.scientific->Core().SetTape(&w.tape);
+    w.tape.onChanged = [this] {
+        if (FWindows->tapeForm)
+            FWindows->tapeForm->TapeChanged();
+        emit tapeChanged();
+    };
+    connect(w.scientific.get(), &TScientificForm::tapeRequested, this, &TApplicationWindows::ToggleTape);
 
     // View > Standard in the scientific window.
     connect(w.scientific.get(), &TScientificForm::standardRequested, this, [this] {
@@ -233,6 +249,8 @@ TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *paren
         ws.active = nullptr;
         if (ws.standard)
             ws.standard->hide();
+        if (ws.tapeForm)
+            ws.tapeForm->hide();
         emit ended();
     }));
 }
@@ -243,6 +261,9 @@ void TApplicationWindows::Complete() const
     if (w.standard)
         return;
     w.standard = std::make_unique<TStandardForm>(*w.dialogs);
+    w.standard->Core().SetTape(&w.tape);
+    w.standard->SetTapeShown(w.tapeForm && w.tapeForm->isVisible());
+    connect(w.standard.get(), &TStandardForm::tapeRequested, this, &TApplicationWindows::ToggleTape);
     w.about = std::make_unique<TAboutBox>();
     // View > Scientific in the standard window.
     connect(w.standard.get(), &TStandardForm::scientificRequested, this, [this] {
@@ -272,6 +293,8 @@ TApplicationWindows::~TApplicationWindows()
 {
     // Taken out first: what the windows do while they go finds none.
     const std::unique_ptr<Windows> windows = std::move(FWindows);
+    windows->tape.onChanged = nullptr;
+    windows->tapeForm.reset();
     windows->about.reset();
     windows->standard.reset();
     windows->scientific.reset();
@@ -308,6 +331,72 @@ void TApplicationWindows::Start()
     FWindows->scientific->show();
 }
 
+CalcTape &TApplicationWindows::Tape() const
+{
+    return FWindows->tape;
+}
+
+bool TApplicationWindows::HasTapeForm() const
+{
+    return FWindows->tapeForm != nullptr;
+}
+
+TTapeForm *TApplicationWindows::TapeForm() const
+{
+    Windows &w = *FWindows;
+    if (!w.tapeForm) {
+        auto *self = const_cast<TApplicationWindows *>(this);
+        emit self->tapeFirstShown();
+        w.tapeForm = std::make_unique<TTapeForm>(w.tape);
+        w.tapeForm->ShowNote(w.tapeNote);
+        connect(w.tapeForm.get(), &TTapeForm::toggleRequested, self, &TApplicationWindows::ToggleTape);
+        connect(w.tapeForm.get(), &TTapeForm::recallRequested, self,
+                [self](std::size_t index) { self->RecallTapeLine(index); });
+        connect(w.tapeForm.get(), &TTapeForm::shownChanged, self, [self](bool shown) {
+            Windows &ws = *self->FWindows;
+            ws.scientific->SetTapeShown(shown);
+            if (ws.standard)
+                ws.standard->SetTapeShown(shown);
+        });
+    }
+    return w.tapeForm.get();
+}
+
+void TApplicationWindows::ToggleTape()
+{
+    if (FWindows->ended)
+        return;
+    TTapeForm *tape = TapeForm();
+    if (tape->isVisible()) {
+        tape->hide();
+        return;
+    }
+    tape->show();
+    tape->raise();
+    tape->activateWindow();
+}
+
+bool TApplicationWindows::RecallTapeLine(std::size_t index)
+{
+    Windows &w = *FWindows;
+    if (w.ended || index >= w.tape.Lines().size())
+        return false;
+    // A copy: the recall may add to the tape (an error line's box).
+    const std::string line = w.tape.Lines()[index];
+    if (w.active == w.scientific.get())
+        w.scientific->RecallTapeLine(line);
+    else if (w.standard && w.active == w.standard.get())
+        w.standard->RecallTapeLine(line);
+    return true;
+}
+
+void TApplicationWindows::SetTapeNote(const QString &text)
+{
+    FWindows->tapeNote = text;
+    if (FWindows->tapeForm)
+        FWindows->tapeForm->ShowNote(text);
+}
+
 QWidget *TApplicationWindows::ActiveCalculatorWindow() const
 {
     return FWindows->active;
@@ -339,6 +428,10 @@ int RunProgram()
         dialogs.SetAboutBox(windows.AboutBox());
         QApplication::setWindowIcon(ProgramIcon());
     });
+    // The tape's file is read after the first frame (with the hidden
+    // windows) and written after each change, off the interface's thread.
+    // Made after the windows, so it is gone, its last write done, before them.
+    const TTapeKeeper tapeKeeper(windows, TapeFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
     windows.Start();
     return QApplication::exec();
 }

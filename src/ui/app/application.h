@@ -3,12 +3,15 @@
 // order, the last two in the idle time right after the main window's first
 // frame (or when asked for before that); View > Standard / View > Scientific switch between the calculator
 // windows; closing either calculator window, or File > Exit, ends the program.
+// Both calculators write one calculation tape, which the tape window (made on
+// its first use, Ctrl+H) shows.
 // Used by RunProgram (main()) with the Qt dialog service and by the driver
 // with a recorder.
 #pragma once
 
 #include <QObject>
 
+#include <cstddef>
 #include <memory>
 
 class QIcon;
@@ -20,6 +23,8 @@ class IDialogService;
 class TScientificForm;
 class TStandardForm;
 class TAboutBox;
+class TTapeForm;
+class CalcTape;
 
 class TApplicationWindows : public QObject {
     Q_OBJECT
@@ -31,6 +36,21 @@ public:
     // Build the hidden windows first if they are not built yet.
     TStandardForm *StandardForm() const;
     TAboutBox *AboutBox() const;
+    // The calculation tape of both windows.
+    CalcTape &Tape() const;
+    // The tape window, made now if it is not made yet.
+    TTapeForm *TapeForm() const;
+    // Whether the tape window is made (it is not until it is first used).
+    bool HasTapeForm() const;
+    // Ctrl+H: shows the tape window, or hides it when it is shown.
+    void ToggleTape();
+    // Enter on line index of the tape (0 = the oldest): its result goes into
+    // the active calculator window as MR enters the memory. False when the
+    // tape has no such line.
+    bool RecallTapeLine(std::size_t index);
+    // A line of text the tape window shows above its lines (that the tape
+    // cannot be kept); kept until the window is made.
+    void SetTapeNote(const QString &text);
 
     // Shows the main window (start-up); the hidden windows follow its first frame.
     void Start();
@@ -45,6 +65,10 @@ signals:
     void ended();
     // The hidden windows were built.
     void completed();
+    // A line was added to the tape, or the tape was cleared or replaced.
+    void tapeChanged();
+    // The tape window is about to be shown for the first time.
+    void tapeFirstShown();
 
 private:
     void Complete() const;

@@ -1,6 +1,7 @@
 #include "ui/windows/scientificform.h"
 
 #include "core/scientific/controls.h"
+#include "ui/parts/displaymenu.h"
 #include "ui/parts/formparts.h"
 #include "ui/parts/screenreader.h"
 
@@ -168,6 +169,7 @@ struct TScientificForm::Widgets {
     QPalette modeBlack, modeBlue; // WindowText
     TMirror mirror;
     std::optional<TAnnouncer> announcer;
+    TDisplayMenu *displayMenu = nullptr;
 };
 
 TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
@@ -188,12 +190,12 @@ TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     UseDesignedPalette(this);
     AddCopyShortcut(this, FWidgets->pnDisplay);
     // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
-    AddPasteShortcut(this, [this] {
-        Handle([&] {
-            const ClipboardText clip = ReadClipboard();
-            FCore.PasteNumber(clip.text, clip.ownCopy);
-        });
-    });
+    AddPasteShortcut(this, [this] { PasteNumber(); });
+    AddTapeShortcut(this, [this] { emit tapeRequested(); });
+    FWidgets->displayMenu = new TDisplayMenu(
+        FWidgets->pnDisplay, {.copy = [this] { CopyDisplayText(FWidgets->pnDisplay->text()); },
+                              .paste = [this] { PasteNumber(); },
+                              .toggleTape = [this] { emit tapeRequested(); }});
     Refresh();
 }
 
@@ -341,6 +343,24 @@ void TScientificForm::Click(TSciControl control)
     }
 }
 
+void TScientificForm::PasteNumber()
+{
+    Handle([&] {
+        const ClipboardText clip = ReadClipboard();
+        FCore.PasteNumber(clip.text, clip.ownCopy);
+    });
+}
+
+void TScientificForm::RecallTapeLine(std::string_view line)
+{
+    Handle([&] { FCore.RecallTapeLine(line); });
+}
+
+void TScientificForm::SetTapeShown(bool shown)
+{
+    FWidgets->displayMenu->SetTapeShown(shown);
+}
+
 void TScientificForm::mnExitClick()
 {
     close();
@@ -406,7 +426,7 @@ bool TScientificForm::eventFilter(QObject *watched, QEvent *event)
 
 void TScientificForm::keyPressEvent(QKeyEvent *event)
 {
-    if (!FormKeyPress(event))
+    if (!FWidgets->displayMenu->KeyPress(*event) && !FormKeyPress(event))
         QMainWindow::keyPressEvent(event);
 }
 

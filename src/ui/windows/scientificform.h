@@ -36,9 +36,17 @@ public:
     // view commands run in the core, Exit, Standard and About here.
     void Click(TSciControl control);
 
+    // Enters the result of a line of the calculation tape as MR enters the
+    // memory (an error line enters nothing), under the guard.
+    void RecallTapeLine(std::string_view line);
+    // Whether the tape window is shown, for the display's context menu.
+    void SetTapeShown(bool shown);
+
 signals:
     // View > Standard: the application hides this window and shows the standard one.
     void standardRequested();
+    // Ctrl+H or the display menu's Show tape: shows or hides the tape window.
+    void tapeRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -54,6 +62,8 @@ private:
     void mnExitClick();
     void mnStandardClick();
     void mnAboutClick();
+    // Ctrl+V, Shift+Insert and the display menu's Paste.
+    void PasteNumber();
     // Typed characters of the window and of the five mode controls; false
     // when the press types nothing.
     bool FormKeyPress(const QKeyEvent *event);

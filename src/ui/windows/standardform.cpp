@@ -2,6 +2,7 @@
 
 #include "core/display/dialogs.h"
 #include "core/standard/controls.h"
+#include "ui/parts/displaymenu.h"
 #include "ui/parts/formparts.h"
 #include "ui/parts/screenreader.h"
 
@@ -57,6 +58,7 @@ struct TStandardForm::Widgets {
     std::string shownMemory;
     TStdKey shownHighlight = TStdKey::stdNone;
     std::optional<TAnnouncer> announcer;
+    TDisplayMenu *displayMenu = nullptr;
 };
 
 TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
@@ -123,13 +125,30 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
 
     AddCopyShortcut(this, w.pnDisplay);
     // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
-    AddPasteShortcut(this, [this] {
-        Handle([this] {
-            const ClipboardText clip = ReadClipboard();
-            FCore.PasteNumber(clip.text, clip.ownCopy);
-        });
-    });
+    AddPasteShortcut(this, [this] { PasteNumber(); });
+    AddTapeShortcut(this, [this] { emit tapeRequested(); });
+    w.displayMenu = new TDisplayMenu(w.pnDisplay, {.copy = [this] { CopyDisplayText(FWidgets->pnDisplay->text()); },
+                                                   .paste = [this] { PasteNumber(); },
+                                                   .toggleTape = [this] { emit tapeRequested(); }});
     Refresh();
+}
+
+void TStandardForm::PasteNumber()
+{
+    Handle([this] {
+        const ClipboardText clip = ReadClipboard();
+        FCore.PasteNumber(clip.text, clip.ownCopy);
+    });
+}
+
+void TStandardForm::RecallTapeLine(std::string_view line)
+{
+    Handle([&] { FCore.RecallTapeLine(line); });
+}
+
+void TStandardForm::SetTapeShown(bool shown)
+{
+    FWidgets->displayMenu->SetTapeShown(shown);
 }
 
 TStandardForm::~TStandardForm() = default;
@@ -191,6 +210,8 @@ bool TStandardForm::event(QEvent *event)
 
 void TStandardForm::keyPressEvent(QKeyEvent *event)
 {
+    if (FWidgets->displayMenu->KeyPress(*event))
+        return;
     if (!TypeKeyPress(*event, kKeyboardRules, [this](char typed) { Handle([this, typed] { FCore.FormKeyPress(typed); }); }))
         QMainWindow::keyPressEvent(event);
 }

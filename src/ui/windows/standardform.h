@@ -30,11 +30,19 @@ public:
     // commands here.
     void Click(TStdControl control);
 
+    // Enters the result of a line of the calculation tape as MR enters the
+    // memory (an error line enters nothing), under the guard.
+    void RecallTapeLine(std::string_view line);
+    // Whether the tape window is shown, for the display's context menu.
+    void SetTapeShown(bool shown);
+
 signals:
     // View > Scientific: the application hides this window and shows the scientific one.
     void scientificRequested();
     // The window was closed by the user (FormClose): the application ends.
     void closed();
+    // Ctrl+H or the display menu's Show tape: shows or hides the tape window.
+    void tapeRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -45,6 +53,8 @@ private:
     // Runs one event's work on the core under the guard, then refreshes.
     template <class Work>
     void Handle(Work &&work);
+    // Ctrl+V, Shift+Insert and the display menu's Paste.
+    void PasteNumber();
 
     IDialogService &FDialogs;
     StandardCalculator FCore;
