@@ -16,4 +16,5 @@ set(VESK_CORE_SOURCES
   core/scientific/quadraticroots.cpp
   core/standard/standardcore.cpp
   core/tape/calctape.cpp
+  core/tape/tapeline.cpp
 )

@@ -1,0 +1,125 @@
+// The tape line of the calculation being typed, built key by key: each core
+// tells it what its keys did with the number on the display, and takes from
+// it the line to add to the tape at "=" or at an error box. Used by
+// ScientificCalculator and StandardCalculator (through NumberEntry); knows
+// nothing of their keys or arithmetic. No Qt.
+//
+// A line reads as the keys were typed: the numbers as they were shown when
+// used, the operators and brackets as on the keys, a function as its name
+// around its argument, then " = " and the result:
+//
+//   ( 1 + 2 ) X 16 sqrt =   ( 1 + 2 ) X sqrt(16) = 12
+//
+// The text so far holds what is finished ("( 1 + 2 ) X"); the term is what
+// the number on the display stands for ("sqrt(16)"), or, when it is empty,
+// the display text itself (a number typed, edited or recalled). A function
+// of a closed bracket takes the whole bracket as its argument,
+// "sqrt(( 1 + 3 ))", so that the line still shows where the argument came
+// from.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vesk {
+
+class TapeLine {
+public:
+    // Drops the calculation so far (Clear, an error reset, a new tape).
+    void Clear();
+
+    // A number was typed, edited or recalled: the display text stands for
+    // itself (a digit after a function result replaces the result).
+    void NumberEntered()
+    {
+        FHasTerm = true;
+        FTerm.clear();
+    }
+
+    // A function key computes name(argument) from the number on the display.
+    void BeginFunction(std::string_view name, const std::string &shown);
+    // x % as a share of the left operand, or of 100 under X, / or x^y.
+    void BeginPercent(const std::string &shown);
+    // The function or percent key showed its result: it is the new term.
+    void EndFunction();
+
+    // A binary operator key: it uses the number on the display as the right
+    // operand of what waits, or replaces an operator just pressed.
+    void BeginOperator(const std::string &shown);
+    void EndOperator(std::string_view op);
+
+    void LeftBracket();
+    // ")" closing a bracket with a value.
+    void BeginRightBracket(const std::string &shown);
+    void EndRightBracket();
+    // ")" closing an empty bracket: the calculator drops what waited at the
+    // enclosing level, and so does the line.
+    void EmptyBracket();
+
+    // "=" (or Enter): the calculation so far is what it finishes.
+    void BeginEqual(const std::string &shown);
+    // "=" of the standard window repeating its last operation: shown op
+    // operand.
+    void BeginRepeat(const std::string &shown, std::string_view op);
+    // The line "=" adds, empty when nothing was computed since the last line
+    // ("5 =", a second "="); the calculation ends (up to an open bracket).
+    std::string EndEqual(const std::string &result);
+
+    // The standard window's operand that a repeated "=" uses, as shown.
+    void SetRepeatOperand(const std::string &shown) { FRepeatText = shown; }
+
+    // The quadratic-equation view solving with its three coefficients.
+    void BeginQuadratic(const std::string &a, const std::string &b, const std::string &c);
+    // Its roots were shown: the line to add.
+    std::string EndQuadratic(const std::string &x1, const std::string &x2);
+
+    // The line of the running key when it ends in a box (the first line of
+    // its text), or empty when the key computes nothing. The key ends its
+    // line either way.
+    std::string FailedLine(std::string_view boxText);
+    // The running key ended normally (or did nothing).
+    void EndKey() { FKeyKind = TKeyKind::kkNone; }
+
+private:
+    // What the running key computes, for its line.
+    enum class TKeyKind : unsigned char { kkNone, kkCalculation, kkFunction, kkBracket, kkQuadratic };
+
+    // One open bracket: the text before it and the state it interrupted.
+    struct TOpenBracket {
+        std::size_t before;      // FText's length before " ("
+        std::size_t after;       // FText's length with "("
+        bool endsWithOperator;
+        std::size_t operatorStart;
+    };
+
+    // The number on the display as the line writes it.
+    const std::string &Term(const std::string &shown) const { return FTerm.empty() ? shown : FTerm; }
+    // The calculation so far, ending in the number on the display; a dangling
+    // operator is dropped, as "=" and ")" drop it. Empty right after "(",
+    // where the display shows no number.
+    std::string Calculation(const std::string &shown) const;
+    // A number follows an operator: the calculation computes something.
+    bool TermAfterOperator() const { return FHasTerm && FEndsWithOperator; }
+    void BeginCalculation(TKeyKind kind, const std::string &shown);
+    void Append(std::string_view item);
+
+    std::string FText;               // the finished part: "( 1 + 2 ) X"
+    std::string FTerm;               // what the display stands for; empty: the display text
+    bool FHasTerm = false;           // a number was entered since the last operator, "(" or "="
+    bool FAfterLeftBracket = false;  // "(" was the last thing done: the display shows no number
+    bool FEndsWithOperator = false;
+    std::size_t FOperatorStart = 0;  // FText's length before its trailing " op"
+    bool FComputed = false;          // an operator or function has done something
+    std::vector<TOpenBracket> FOpen;
+    std::string FRepeatText;
+
+    // The running key: its kind, its calculation ("2 + 3", "A = 1, B = 0,
+    // C = 1") or the function term it computes.
+    TKeyKind FKeyKind = TKeyKind::kkNone;
+    std::string FKeyText;
+    bool FKeyComputed = false;
+};
+
+} // namespace vesk
