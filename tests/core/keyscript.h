@@ -269,19 +269,25 @@ struct StdRun : KeyScript<StdRun> {
     RecordingDialogService dialogs;
     StandardCalculator calc{dialogs};
 
+    // What the guard hands a run-time error box to, as the form does.
+    auto Failed()
+    {
+        return [this](const std::string &boxText) { calc.RunTimeErrorShown(boxText); };
+    }
+
     // The keys, always enabled; the menu commands are the form's.
     bool Click(std::string_view token)
     {
         const TStdKey key = StdKeyForToken(token);
         if (key == TStdKey::stdNone)
             return false;
-        RunGuarded(dialogs, [&] { calc.ClickKey(key); });
+        RunGuarded(dialogs, [&] { calc.ClickKey(key); }, Failed());
         return true;
     }
 
     void Type(char c)
     {
-        RunGuarded(dialogs, [&] { calc.FormKeyPress(c); });
+        RunGuarded(dialogs, [&] { calc.FormKeyPress(c); }, Failed());
     }
 
     StdSnapshot State() const { return StdSnapshot::Of(calc); }
