@@ -7,8 +7,8 @@ namespace vesk {
 void TapeLine::Clear()
 {
     FText.clear();
-    FTerm.clear();
-    FHasTerm = false;
+    FTerm = TTerm::tmNone;
+    FTermStart = 0;
     FAfterLeftBracket = false;
     FEndsWithOperator = false;
     FOperatorStart = 0;
@@ -26,114 +26,150 @@ void TapeLine::Append(std::string_view item)
 
 std::string TapeLine::Calculation(const std::string &shown) const
 {
-    if (FAfterLeftBracket && !FHasTerm)
-        return {};
-    if (!FHasTerm && FEndsWithOperator)
-        return FText.substr(0, FOperatorStart);
+    switch (FTerm) {
+    case TTerm::tmText:
+        return FText;
+    case TTerm::tmNone:
+        if (FAfterLeftBracket)
+            return {};
+        if (FEndsWithOperator)
+            return FText.substr(0, FOperatorStart);
+        break; // after "=" or at the start: the display shows the number
+    case TTerm::tmDisplay:
+        break;
+    }
     std::string calculation = FText;
     if (!calculation.empty())
         calculation += ' ';
-    calculation += Term(shown);
+    calculation += shown;
     return calculation;
 }
 
-void TapeLine::BeginCalculation(TKeyKind kind, const std::string &shown)
+std::string TapeLine::TermText(const std::string &shown) const
 {
-    FKeyText = Calculation(shown);
-    FKeyKind = FKeyText.empty() ? TKeyKind::kkNone : kind;
-    FKeyComputed = FComputed || TermAfterOperator();
+    if (FTerm != TTerm::tmText)
+        return shown;
+    const std::size_t begin = FTermStart < FText.size() && FText[FTermStart] == ' ' ? FTermStart + 1 : FTermStart;
+    return FText.substr(begin);
+}
+
+bool TapeLine::PlaceTerm(const std::string &shown)
+{
+    if (FTerm == TTerm::tmText)
+        return true;
+    if (FTerm == TTerm::tmNone && FAfterLeftBracket)
+        return false;
+    FTermStart = FText.size();
+    Append(shown);
+    FTerm = TTerm::tmText;
+    return true;
 }
 
 void TapeLine::BeginFunction(std::string_view name, const std::string &shown)
 {
-    if (FAfterLeftBracket && !FHasTerm) {
-        FKeyKind = TKeyKind::kkNone;
-        return;
-    }
-    // Right after an operator, "=" or at the start the display's number is
-    // the argument as shown; otherwise the term, so that functions nest.
-    const std::string &argument = FHasTerm ? Term(shown) : shown;
-    FKeyText.assign(name);
-    FKeyText += '(';
-    FKeyText += argument;
-    FKeyText += ')';
     FKeyKind = TKeyKind::kkFunction;
+    FKeyName = name;
+    FKeyShown = shown;
 }
 
 void TapeLine::BeginPercent(const std::string &shown)
 {
-    FKeyText = FHasTerm ? Term(shown) : shown;
-    FKeyText += " %";
-    FKeyKind = TKeyKind::kkFunction;
+    FKeyKind = TKeyKind::kkPercent;
+    FKeyShown = shown;
 }
 
 void TapeLine::EndFunction()
 {
-    if (FKeyKind == TKeyKind::kkFunction) {
-        FTerm = std::move(FKeyText);
-        FHasTerm = true;
-        FAfterLeftBracket = false;
-        FComputed = true;
-    }
+    const TKeyKind kind = FKeyKind;
     FKeyKind = TKeyKind::kkNone;
+    if (kind != TKeyKind::kkFunction && kind != TKeyKind::kkPercent)
+        return;
+    // Right after an operator, "=" or at the start the display's number is
+    // the argument as shown; otherwise the term, so that functions nest.
+    if (!PlaceTerm(FKeyShown))
+        return;
+    if (kind == TKeyKind::kkFunction) {
+        const std::size_t begin = FText[FTermStart] == ' ' ? FTermStart + 1 : FTermStart;
+        FText.insert(begin, FKeyName);
+        FText.insert(begin + FKeyName.size(), 1, '(');
+        FText += ')';
+    } else {
+        FText += " %";
+    }
+    FAfterLeftBracket = false;
+    FComputed = true;
 }
 
 void TapeLine::BeginOperator(const std::string &shown)
 {
-    BeginCalculation(TKeyKind::kkCalculation, shown);
+    FKeyKind = TKeyKind::kkCalculation;
+    FKeyShown = shown;
 }
 
 void TapeLine::EndOperator(std::string_view op)
 {
-    if (FKeyKind == TKeyKind::kkCalculation) {
-        FText = std::move(FKeyText);
-        FComputed = FKeyComputed;
-        FOperatorStart = FText.size();
-        Append(op);
-        FEndsWithOperator = true;
-        FHasTerm = false;
-        FTerm.clear();
-        FAfterLeftBracket = false;
-    }
+    if (FKeyKind != TKeyKind::kkCalculation)
+        return;
     FKeyKind = TKeyKind::kkNone;
+    if (FTerm == TTerm::tmNone && FEndsWithOperator) {
+        FText.resize(FOperatorStart); // the operator replaces the one just pressed
+    } else {
+        const bool computed = TermAfterOperator();
+        if (!PlaceTerm(FKeyShown))
+            return;
+        FComputed = FComputed || computed;
+    }
+    FOperatorStart = FText.size();
+    Append(op);
+    FEndsWithOperator = true;
+    FTerm = TTerm::tmNone;
+    FAfterLeftBracket = false;
 }
 
 void TapeLine::LeftBracket()
 {
     // A number on the display before "(" is dropped, as the calculator
     // drops it: 2 ( 3 + 4 ) = is 7.
-    const TOpenBracket open{FText.size(), 0, FEndsWithOperator, FOperatorStart};
+    if (FTerm == TTerm::tmText)
+        FText.resize(FTermStart);
+    TOpenBracket open{FText.size(), 0, FEndsWithOperator, FOperatorStart};
     Append("(");
+    open.after = FText.size();
     FOpen.push_back(open);
-    FOpen.back().after = FText.size();
     FEndsWithOperator = false;
-    FHasTerm = false;
-    FTerm.clear();
+    FTerm = TTerm::tmNone;
     FAfterLeftBracket = true;
 }
 
 void TapeLine::BeginRightBracket(const std::string &shown)
 {
-    BeginCalculation(TKeyKind::kkBracket, shown);
+    FKeyKind = TKeyKind::kkBracket;
+    FKeyShown = shown;
 }
 
 void TapeLine::EndRightBracket()
 {
-    if (FKeyKind == TKeyKind::kkBracket && !FOpen.empty() && FKeyText.size() >= FOpen.back().after) {
-        const TOpenBracket open = FOpen.back();
-        FOpen.pop_back();
-        // The bracket, from its "(" on, is the term of the enclosing level.
-        const std::size_t start = FKeyText.compare(open.before, 1, " ") == 0 ? open.before + 1 : open.before;
-        FTerm.assign(FKeyText, start);
-        FTerm += " )";
-        FText.resize(open.before);
-        FEndsWithOperator = open.endsWithOperator;
-        FOperatorStart = open.operatorStart;
-        FHasTerm = true;
-        FAfterLeftBracket = false;
-        FComputed = FKeyComputed;
+    if (FKeyKind != TKeyKind::kkBracket || FOpen.empty()) {
+        FKeyKind = TKeyKind::kkNone;
+        return;
     }
     FKeyKind = TKeyKind::kkNone;
+    // The level's calculation, its dangling operator dropped, then ")": the
+    // bracket from its "(" on is the term of the enclosing level.
+    if (FTerm == TTerm::tmNone && FEndsWithOperator) {
+        FText.resize(FOperatorStart);
+    } else {
+        FComputed = FComputed || TermAfterOperator();
+        PlaceTerm(FKeyShown);
+    }
+    FText += " )";
+    const TOpenBracket open = FOpen.back();
+    FOpen.pop_back();
+    FTermStart = open.before;
+    FTerm = TTerm::tmText;
+    FEndsWithOperator = open.endsWithOperator;
+    FOperatorStart = open.operatorStart;
+    FAfterLeftBracket = false;
 }
 
 void TapeLine::EmptyBracket()
@@ -143,45 +179,44 @@ void TapeLine::EmptyBracket()
     FOpen.pop_back();
     FText.resize(FOpen.empty() ? 0 : FOpen.back().after);
     FEndsWithOperator = false;
-    FHasTerm = false;
-    FTerm.clear();
+    FTerm = TTerm::tmNone;
     FAfterLeftBracket = false;
 }
 
 void TapeLine::BeginEqual(const std::string &shown)
 {
-    BeginCalculation(TKeyKind::kkCalculation, shown);
+    FKeyKind = TKeyKind::kkCalculation;
+    FKeyShown = shown;
+    FKeyComputed = FComputed || TermAfterOperator();
 }
 
 void TapeLine::BeginRepeat(const std::string &shown, std::string_view op)
 {
     // "14 + 3 = sqrt =" repeats the addition on sqrt(17).
-    FKeyText = FHasTerm ? Term(shown) : shown;
+    FKeyText = TermText(shown);
     FKeyText += ' ';
     FKeyText += op;
     FKeyText += ' ';
     FKeyText += FRepeatText;
-    FKeyKind = TKeyKind::kkCalculation;
-    FKeyComputed = true;
+    FKeyKind = TKeyKind::kkRepeat;
 }
 
 std::string TapeLine::EndEqual(const std::string &result)
 {
     std::string line;
-    if (FKeyKind == TKeyKind::kkCalculation && FKeyComputed) {
+    if (FKeyKind == TKeyKind::kkRepeat)
         line = std::move(FKeyText);
+    else if (FKeyKind == TKeyKind::kkCalculation && FKeyComputed)
+        line = Calculation(FKeyShown);
+    if (!line.empty()) {
         line += " = ";
         line += result;
     }
     FKeyKind = TKeyKind::kkNone;
     // "=" leaves open brackets open: the next line goes on inside the
     // innermost one, with its value as shown.
-    if (FOpen.empty())
-        FText.clear();
-    else
-        FText.resize(FOpen.back().after);
-    FTerm.clear();
-    FHasTerm = false;
+    FText.resize(FOpen.empty() ? 0 : FOpen.back().after);
+    FTerm = TTerm::tmNone;
     FAfterLeftBracket = false;
     FEndsWithOperator = false;
     FComputed = false;
@@ -208,21 +243,38 @@ std::string TapeLine::FailedLine(std::string_view boxText)
     std::string line;
     switch (FKeyKind) {
     case TKeyKind::kkNone:
-        return line;
+        break;
     case TKeyKind::kkCalculation:
-        line = std::move(FKeyText);
-        line += " = ";
+        line = Calculation(FKeyShown);
+        if (!line.empty())
+            line += " = ";
         break;
     case TKeyKind::kkFunction:
-        line = FText;
+    case TKeyKind::kkPercent:
+        if (FTerm == TTerm::tmNone && FAfterLeftBracket)
+            break;
+        line.assign(FText, 0, FTerm == TTerm::tmText ? FTermStart : FText.size());
         if (!line.empty())
             line += ' ';
-        line += FKeyText;
+        if (FKeyKind == TKeyKind::kkFunction) {
+            line += FKeyName;
+            line += '(';
+            line += TermText(FKeyShown);
+            line += ')';
+        } else {
+            line += TermText(FKeyShown);
+            line += " %";
+        }
         line += " = ";
         break;
     case TKeyKind::kkBracket:
+        line = Calculation(FKeyShown);
+        if (!line.empty())
+            line += " ) = ";
+        break;
+    case TKeyKind::kkRepeat:
         line = std::move(FKeyText);
-        line += " ) = ";
+        line += " = ";
         break;
     case TKeyKind::kkQuadratic:
         line = std::move(FKeyText);
@@ -230,7 +282,8 @@ std::string TapeLine::FailedLine(std::string_view boxText)
         break;
     }
     FKeyKind = TKeyKind::kkNone;
-    line += boxText.substr(0, boxText.find('\n'));
+    if (!line.empty())
+        line += boxText.substr(0, boxText.find('\n'));
     return line;
 }
 

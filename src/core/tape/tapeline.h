@@ -10,12 +10,12 @@
 //
 //   ( 1 + 2 ) X 16 sqrt =   ( 1 + 2 ) X sqrt(16) = 12
 //
-// The text so far holds what is finished ("( 1 + 2 ) X"); the term is what
-// the number on the display stands for ("sqrt(16)"), or, when it is empty,
-// the display text itself (a number typed, edited or recalled). A function
-// of a closed bracket takes the whole bracket as its argument,
-// "sqrt(( 1 + 3 ))", so that the line still shows where the argument came
-// from.
+// The line so far is kept as one text ("( 1 + 2 ) X sqrt(16)"), whose end
+// is the term that the number on the display stands for once a function or
+// ")" has made it more than the display text. A key appends to the text or
+// wraps its end; only "=" and an error box copy it into a line. A function of
+// a closed bracket takes the whole bracket as its argument, "sqrt(( 1 + 3 ))",
+// so that the line still shows where the argument came from.
 #pragma once
 
 #include <cstddef>
@@ -34,8 +34,10 @@ public:
     // itself (a digit after a function result replaces the result).
     void NumberEntered()
     {
-        FHasTerm = true;
-        FTerm.clear();
+        if (FTerm == TTerm::tmText)
+            FText.resize(FTermStart);
+        FTerm = TTerm::tmDisplay;
+        FAfterLeftBracket = false;
     }
 
     // A function key computes name(argument) from the number on the display.
@@ -83,8 +85,12 @@ public:
     void EndKey() { FKeyKind = TKeyKind::kkNone; }
 
 private:
+    // What the number on the display stands for: nothing yet (after an
+    // operator, "(" or "=", the display shows an operand or a result), the
+    // display text, or the end of FText from FTermStart on.
+    enum class TTerm : unsigned char { tmNone, tmDisplay, tmText };
     // What the running key computes, for its line.
-    enum class TKeyKind : unsigned char { kkNone, kkCalculation, kkFunction, kkBracket, kkQuadratic };
+    enum class TKeyKind : unsigned char { kkNone, kkCalculation, kkFunction, kkPercent, kkBracket, kkRepeat, kkQuadratic };
 
     // One open bracket: the text before it and the state it interrupted.
     struct TOpenBracket {
@@ -94,30 +100,36 @@ private:
         std::size_t operatorStart;
     };
 
-    // The number on the display as the line writes it.
-    const std::string &Term(const std::string &shown) const { return FTerm.empty() ? shown : FTerm; }
     // The calculation so far, ending in the number on the display; a dangling
     // operator is dropped, as "=" and ")" drop it. Empty right after "(",
     // where the display shows no number.
     std::string Calculation(const std::string &shown) const;
+    // The number on the display as the line writes it.
+    std::string TermText(const std::string &shown) const;
+    // Puts the number on the display into FText as the term, if it is not
+    // there yet; false right after "(".
+    bool PlaceTerm(const std::string &shown);
     // A number follows an operator: the calculation computes something.
-    bool TermAfterOperator() const { return FHasTerm && FEndsWithOperator; }
-    void BeginCalculation(TKeyKind kind, const std::string &shown);
+    bool TermAfterOperator() const { return FTerm != TTerm::tmNone && FEndsWithOperator; }
     void Append(std::string_view item);
 
-    std::string FText;               // the finished part: "( 1 + 2 ) X"
-    std::string FTerm;               // what the display stands for; empty: the display text
-    bool FHasTerm = false;           // a number was entered since the last operator, "(" or "="
-    bool FAfterLeftBracket = false;  // "(" was the last thing done: the display shows no number
-    bool FEndsWithOperator = false;
-    std::size_t FOperatorStart = 0;  // FText's length before its trailing " op"
-    bool FComputed = false;          // an operator or function has done something
+    // Everything is kept in one text so that a key appends to it and never
+    // copies it: only "=" and an error box build a line from it.
+    std::string FText;                 // "( 1 + 2 ) X sqrt(16)"
+    TTerm FTerm = TTerm::tmNone;
+    std::size_t FTermStart = 0;        // FText's length before the term
+    bool FAfterLeftBracket = false;    // "(" was the last thing done
+    bool FEndsWithOperator = false;    // FText before the term ends in an operator
+    std::size_t FOperatorStart = 0;    // FText's length before that " op"
+    bool FComputed = false;            // an operator or function has done something
     std::vector<TOpenBracket> FOpen;
     std::string FRepeatText;
 
-    // The running key: its kind, its calculation ("2 + 3", "A = 1, B = 0,
-    // C = 1") or the function term it computes.
+    // The running key: its kind, the display text it read, and its function
+    // name or prepared line.
     TKeyKind FKeyKind = TKeyKind::kkNone;
+    std::string FKeyShown;
+    std::string_view FKeyName;
     std::string FKeyText;
     bool FKeyComputed = false;
 };
