@@ -179,6 +179,8 @@ bool ScientificCalculator::ApplyMulLevel(Extended &x)
 // judged by its value, so 1E-5 counts as fractional and 3E15 as odd.
 bool ScientificCalculator::ApplyPower(Extended &x, bool inv)
 {
+    if (inv && FTape)
+        FTapeLine.PowerInverted();
     if (!inv) {
         x = fp::PowerOf(FOperand, x);
         return true;

@@ -126,6 +126,18 @@ void TapeLine::EndOperator(std::string_view op)
     FAfterLeftBracket = false;
 }
 
+void TapeLine::PowerInverted()
+{
+    constexpr std::string_view kPower = "x^y";
+    constexpr std::string_view kInv = "Inv ";
+    const std::size_t op = FOperatorStart + 1;
+    if (!FEndsWithOperator || FText.compare(op, kPower.size(), kPower) != 0)
+        return;
+    FText.insert(op, kInv);
+    if (FTerm == TTerm::tmText)
+        FTermStart += kInv.size();
+}
+
 void TapeLine::LeftBracket()
 {
     // A number on the display before "(" is dropped, as the calculator

@@ -52,6 +52,10 @@ public:
     void BeginOperator(const std::string &shown);
     void EndOperator(std::string_view op);
 
+    // The power before the term is taken as a root: Inv was checked when
+    // the key that folds it read it, after x^y ("8 x^y Inv 3 =").
+    void PowerInverted();
+
     void LeftBracket();
     // ")" closing a bracket with a value.
     void BeginRightBracket(const std::string &shown);
