@@ -71,6 +71,8 @@ const std::vector<TapeRow> kFunctionRows = {
     {"a function of the right operand", "2 + 9 sqrt =", {"2 + sqrt(9) = 5"}},
     {"a function right after an operator takes the shown number", "4 + sqrt =", {"4 + sqrt(4) = 6"}},
     {"a digit replaces a function result", "16 sqrt 9 + 1 =", {"9 + 1 = 10"}},
+    {"a negated function result as shown", "16 sqrt +/- + 1 =", {"-4 + 1 = -3"}},
+    {"an empty display computes nothing", "Clear sqrt 4 =", {}},
     {"a function after = begins a line", "2 X 8 = sqrt =", {"2 X 8 = 16", "sqrt(16) = 4"}},
     {"square", "3 x^2 =", {"sqr(3) = 9"}},
     {"square root by Inv x^2", "16 Inv x^2 =", {"sqrt(16) = 4"}},
@@ -92,6 +94,7 @@ const std::vector<TapeRow> kFunctionRows = {
     {"percent under X", "200 X 10 % =", {"200 X 10 % = 20"}},
     {"percent of the left operand", "50 + 10 % =", {"50 + 10 % = 55"}},
     {"percent without a left operand shows 0", "10 % + 1 =", {"0 + 1 = 1"}},
+    {"percent right after an operator shows 0", "2 + % =", {"2 + 0 = 2"}},
     {"percent after = waits for a calculation", "2 X 3 = % =", {"2 X 3 = 6"}},
     {"percent after = as a number", "2 X 3 = % + 1 =", {"2 X 3 = 6", "0,12 + 1 = 1,12"}},
 };
