@@ -167,6 +167,8 @@ protected:
         else
             result = text.front() == '-' ? text.substr(1) : "-" + text;
         Highlight(Traits::kChgSign);
+        if (Traits::IsOperatorKey(FLastKey))
+            FTapeLine.LeftOperandNegated(result);
         return result;
     }
 

@@ -111,10 +111,11 @@ void ScientificCalculator::EndTapeOperator(TSciKey op, bool inv)
         break;
     case skXY:
         // Inv is read when the power is folded; x^y leaves it checked.
-        FTapeLine.EndOperator(inv ? "Inv x^y" : "x^y");
+        FTapeLine.EndOperator(inv ? "Inv x^y" : "x^y", TapeLine::TLeftOperand::Power);
         break;
     default:
-        FTapeLine.EndOperator(SciKeyInfo(op).token);
+        FTapeLine.EndOperator(SciKeyInfo(op).token, IsMulLevelKey(op) ? TapeLine::TLeftOperand::Product
+                                                                      : TapeLine::TLeftOperand::Level);
         break;
     }
 }

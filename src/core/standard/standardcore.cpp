@@ -368,7 +368,7 @@ std::string StandardCalculator::ApplyOperator(const std::string &text, TStdKey k
     if (R.empty())
         FTapeLine.EndKey(); // the line is written
     else if (FTape)
-        FTapeLine.EndOperator(StdKeyInfo(key).token);
+        FTapeLine.EndOperator(StdKeyInfo(key).token, TapeLine::TLeftOperand::Level); // left to right
     return R;
 }
 

@@ -12,6 +12,8 @@ void TapeLine::Clear()
     FAfterLeftBracket = false;
     FEndsWithOperator = false;
     FOperatorStart = 0;
+    FLevelStart = FSumStart = FProductStart = 0;
+    FOperandStart = FSumStartBefore = FProductStartBefore = 0;
     FComputed = false;
     FOpen.clear();
     FKeyKind = TKeyKind::kkNone;
@@ -106,24 +108,70 @@ void TapeLine::BeginOperator(const std::string &shown)
     FKeyShown = shown;
 }
 
-void TapeLine::EndOperator(std::string_view op)
+void TapeLine::EndOperator(std::string_view op, TLeftOperand left)
 {
     if (FKeyKind != TKeyKind::kkCalculation)
         return;
     FKeyKind = TKeyKind::kkNone;
     if (FTerm == TTerm::tmNone && FEndsWithOperator) {
-        FText.resize(FOperatorStart); // the operator replaces the one just pressed
+        // The operator replaces the one just pressed.
+        FText.resize(FOperatorStart);
+        FSumStart = FSumStartBefore;
+        FProductStart = FProductStartBefore;
     } else {
         const bool computed = TermAfterOperator();
         if (!PlaceTerm(FKeyShown))
             return;
         FComputed = FComputed || computed;
     }
+    switch (left) {
+    case TLeftOperand::Level:
+        FOperandStart = FLevelStart;
+        break;
+    case TLeftOperand::Product:
+        FOperandStart = FSumStart;
+        break;
+    case TLeftOperand::Power:
+        FOperandStart = FProductStart;
+        break;
+    }
+    FSumStartBefore = FSumStart;
+    FProductStartBefore = FProductStart;
     FOperatorStart = FText.size();
     Append(op);
+    if (left == TLeftOperand::Level)
+        FSumStart = FText.size();
+    if (left != TLeftOperand::Power)
+        FProductStart = FText.size();
     FEndsWithOperator = true;
     FTerm = TTerm::tmNone;
     FAfterLeftBracket = false;
+}
+
+void TapeLine::LeftOperandNegated(const std::string &shown)
+{
+    if (!FEndsWithOperator || FTerm == TTerm::tmText)
+        return;
+    FTerm = TTerm::tmNone; // the display still shows the left operand
+    std::size_t start = FOperandStart;
+    if (start < FOperatorStart && FText[start] == ' ')
+        ++start;
+    if (start > FOperatorStart)
+        return;
+    const std::size_t replaced = FOperatorStart - start;
+    FText.replace(start, replaced, shown);
+    // The operand is one number now; what began inside it begins at it.
+    const auto moved = [&](std::size_t &position) {
+        if (position > FOperatorStart)
+            position = position - replaced + shown.size();
+        else if (position > FOperandStart)
+            position = FOperandStart;
+    };
+    moved(FSumStart);
+    moved(FProductStart);
+    moved(FSumStartBefore);
+    moved(FProductStartBefore);
+    FOperatorStart = start + shown.size();
 }
 
 void TapeLine::PowerInverted()
@@ -144,10 +192,11 @@ void TapeLine::LeftBracket()
     // drops it: 2 ( 3 + 4 ) = is 7.
     if (FTerm == TTerm::tmText)
         FText.resize(FTermStart);
-    TOpenBracket open{FText.size(), 0, FEndsWithOperator, FOperatorStart};
+    TOpenBracket open{FText.size(), 0, FEndsWithOperator, FOperatorStart, FLevelStart, FSumStart, FProductStart};
     Append("(");
     open.after = FText.size();
     FOpen.push_back(open);
+    FLevelStart = FSumStart = FProductStart = open.after;
     FEndsWithOperator = false;
     FTerm = TTerm::tmNone;
     FAfterLeftBracket = true;
@@ -181,6 +230,9 @@ void TapeLine::EndRightBracket()
     FTerm = TTerm::tmText;
     FEndsWithOperator = open.endsWithOperator;
     FOperatorStart = open.operatorStart;
+    FLevelStart = open.levelStart;
+    FSumStart = open.sumStart;
+    FProductStart = open.productStart;
     FAfterLeftBracket = false;
 }
 
@@ -190,6 +242,7 @@ void TapeLine::EmptyBracket()
         return;
     FOpen.pop_back();
     FText.resize(FOpen.empty() ? 0 : FOpen.back().after);
+    FLevelStart = FSumStart = FProductStart = FText.size();
     FEndsWithOperator = false;
     FTerm = TTerm::tmNone;
     FAfterLeftBracket = false;
@@ -228,6 +281,7 @@ std::string TapeLine::EndEqual(const std::string &result)
     // "=" leaves open brackets open: the next line goes on inside the
     // innermost one, with its value as shown.
     FText.resize(FOpen.empty() ? 0 : FOpen.back().after);
+    FLevelStart = FSumStart = FProductStart = FText.size();
     FTerm = TTerm::tmNone;
     FAfterLeftBracket = false;
     FEndsWithOperator = false;

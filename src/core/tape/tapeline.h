@@ -47,10 +47,21 @@ public:
     // The function or percent key showed its result: it is the new term.
     void EndFunction();
 
+    // How much of the line before a binary operator its left operand is,
+    // the number the display shows after the operator: the whole bracket
+    // level (+ and -, and every operator of the standard window, which folds
+    // all that waits), back to the last + or - (X and /), or back to the last
+    // operator but x^y (x^y).
+    enum class TLeftOperand : unsigned char { Level, Product, Power };
+
     // A binary operator key: it uses the number on the display as the right
     // operand of what waits, or replaces an operator just pressed.
     void BeginOperator(const std::string &shown);
-    void EndOperator(std::string_view op);
+    void EndOperator(std::string_view op, TLeftOperand left);
+    // +/- right after an operator negated its left operand: the line has
+    // the number shown instead of what it stood for ("1 + 2 X +/- 3" reads
+    // "1 + -2 X 3").
+    void LeftOperandNegated(const std::string &shown);
 
     // The power before the term is taken as a root: Inv was checked when
     // the key that folds it read it, after x^y ("8 x^y Inv 3 =").
@@ -102,6 +113,7 @@ private:
         std::size_t after;       // FText's length with "("
         bool endsWithOperator;
         std::size_t operatorStart;
+        std::size_t levelStart, sumStart, productStart;
     };
 
     // The calculation so far, ending in the number on the display; a dangling
@@ -125,6 +137,16 @@ private:
     bool FAfterLeftBracket = false;    // "(" was the last thing done
     bool FEndsWithOperator = false;    // FText before the term ends in an operator
     std::size_t FOperatorStart = 0;    // FText's length before that " op"
+    // Where the bracket level's text begins, and where its last + or - and
+    // its last + - X or / end: the starts of the left operands.
+    std::size_t FLevelStart = 0;
+    std::size_t FSumStart = 0;
+    std::size_t FProductStart = 0;
+    // The left operand of the trailing operator, and the two starts before
+    // that operator came (for an operator that replaces it).
+    std::size_t FOperandStart = 0;
+    std::size_t FSumStartBefore = 0;
+    std::size_t FProductStartBefore = 0;
     bool FComputed = false;            // an operator or function has done something
     std::vector<TOpenBracket> FOpen;
     std::string FRepeatText;

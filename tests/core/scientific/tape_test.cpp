@@ -47,6 +47,12 @@ const std::vector<TapeRow> kPrecedenceRows = {
     {"numbers as shown", "2,5 X 2 , =", {"2,5 X 2, = 5"}},
     {"an edited number as shown", "2 + 57 BackSpace =", {"2 + 5 = 7"}},
     {"a negated number as shown", "2 X 3 +/- =", {"2 X -3 = -6"}},
+    {"+/- after X negates the left operand", "5 X +/- 3 =", {"-5 X 3 = -15"}},
+    {"+/- after X negates only the product's operand", "1 + 2 X +/- 3 =", {"1 + -2 X 3 = -5"}},
+    {"+/- after x^y negates only the base", "2 X 3 x^y +/- 2 =", {"2 X -3 x^y 2 = 18"}},
+    {"+/- after + negates what was folded", "2 + 3 + +/- 1 =", {"-5 + 1 = -4"}},
+    {"+/- then an operator replaced", "2 + 3 + +/- X 4 =", {"-5 X 4 = -20"}},
+    {"+/- after an operator in a bracket", "10 - ( 2 X +/- 3 ) =", {"10 - ( -2 X 3 ) = 16"}},
 };
 INSTANTIATE_TEST_SUITE_P(Precedence, SciTapeRows, ::testing::ValuesIn(kPrecedenceRows), RowName);
 

@@ -32,6 +32,8 @@ const std::vector<TapeRow> kEqualRows = {
     {"an operator after = goes on from the result", "2 + 3 = X 4 =", {"2 + 3 = 5", "5 X 4 = 20"}},
     {"a number after = begins a new line", "2 + 3 = 4 - 1 =", {"2 + 3 = 5", "4 - 1 = 3"}},
     {"numbers as shown", "2,5 X 2 +/- =", {"2,5 X -2 = -5"}},
+    {"+/- after an operator negates all so far", "2 + 3 X +/- 4 =", {"-5 X 4 = -20"}},
+    {"+/- twice after an operator", "5 X +/- +/- 3 =", {"5 X 3 = 15"}},
 };
 INSTANTIATE_TEST_SUITE_P(Equal, StdTapeRows, ::testing::ValuesIn(kEqualRows), RowName);
 
