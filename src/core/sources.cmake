@@ -18,4 +18,5 @@ set(VESK_CORE_SOURCES
   core/standard/standardcore.cpp
   core/tape/calctape.cpp
   core/tape/tapefile.cpp
+  core/tape/tapeline.cpp
 )

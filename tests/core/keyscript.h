@@ -98,6 +98,12 @@ struct SciRun : KeyScript<SciRun> {
     RecordingDialogService dialogs;
     ScientificCalculator calc{dialogs};
 
+    // What the guard hands a run-time error box to, as the form does.
+    auto Failed()
+    {
+        return [this](const std::string &boxText) { calc.RunTimeErrorShown(boxText); };
+    }
+
     // The keys (Prev and Next only while shown), the mode controls and the
     // View menu's Scientific and Quadratic; the window's other menu commands
     // are the form's, not the core's.
@@ -111,25 +117,25 @@ struct SciRun : KeyScript<SciRun> {
             const TSciKey key = SciKeyOf(control);
             const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
             if (!hidden && calc.ButtonEnabled(key))
-                RunGuarded(dialogs, [&] { calc.Click(control); });
+                RunGuarded(dialogs, [&] { calc.Click(control); }, Failed());
             return true;
         }
         case TControlKind::CheckBox:
         case TControlKind::RadioButton:
             if (calc.ModeControlsEnabled())
-                RunGuarded(dialogs, [&] { calc.Click(control); });
+                RunGuarded(dialogs, [&] { calc.Click(control); }, Failed());
             return true;
         default:
             if (control != TSciControl::mnScientific && control != TSciControl::mnQEquation)
                 return false;
-            RunGuarded(dialogs, [&] { calc.Click(control); });
+            RunGuarded(dialogs, [&] { calc.Click(control); }, Failed());
             return true;
         }
     }
 
     void Type(char c)
     {
-        RunGuarded(dialogs, [&] { calc.DispatchKeyChar(c); });
+        RunGuarded(dialogs, [&] { calc.DispatchKeyChar(c); }, Failed());
     }
 
     std::string Display() const { return calc.DisplayText(); }
@@ -263,19 +269,25 @@ struct StdRun : KeyScript<StdRun> {
     RecordingDialogService dialogs;
     StandardCalculator calc{dialogs};
 
+    // What the guard hands a run-time error box to, as the form does.
+    auto Failed()
+    {
+        return [this](const std::string &boxText) { calc.RunTimeErrorShown(boxText); };
+    }
+
     // The keys, always enabled; the menu commands are the form's.
     bool Click(std::string_view token)
     {
         const TStdKey key = StdKeyForToken(token);
         if (key == TStdKey::stdNone)
             return false;
-        RunGuarded(dialogs, [&] { calc.ClickKey(key); });
+        RunGuarded(dialogs, [&] { calc.ClickKey(key); }, Failed());
         return true;
     }
 
     void Type(char c)
     {
-        RunGuarded(dialogs, [&] { calc.FormKeyPress(c); });
+        RunGuarded(dialogs, [&] { calc.FormKeyPress(c); }, Failed());
     }
 
     StdSnapshot State() const { return StdSnapshot::Of(calc); }
@@ -323,5 +335,56 @@ void CheckWalk(const WalkRow &row)
     EXPECT_EQ(run.dialogs.boxes, std::vector<TRecordedBox>{});
 }
 
+
+// A run whose core writes the calculation tape from its first key.
+template <class Run>
+struct TapedRun : Run {
+    CalcTape tape;
+    TapedRun() { this->calc.SetTape(&tape); }
+
+    std::vector<std::string> Lines() const { return {tape.Lines().begin(), tape.Lines().end()}; }
+
+    // A clipboard text pasted as the form pastes it, under the guard.
+    void Paste(std::string_view text)
+    {
+        RunGuarded(this->dialogs, [&] { this->calc.PasteNumber(text, false); }, this->Failed());
+    }
+};
+
+// One row of a tape table: the keys (a paste between before and after when
+// pasted is given) and the lines they add, oldest first.
+struct TapeRow {
+    const char *name;
+    const char *keys;
+    std::vector<std::string> lines;
+    const char *pasted = nullptr;
+    const char *after = "";
+};
+
+template <class Run>
+void RunTapeRow(Run &run, const TapeRow &row)
+{
+    run.Keys(row.keys);
+    if (row.pasted)
+        run.Paste(row.pasted);
+    run.Keys(row.after);
+}
+
+// The lines of the row, and the tape only observes: the window shows and
+// keeps the same with it as without it.
+template <class Run>
+void CheckTapeRow(const TapeRow &row, auto snapshot)
+{
+    SCOPED_TRACE(std::string(row.name) + ": " + row.keys + (row.pasted ? std::string(" [") + row.pasted + "] " : "") +
+                 row.after);
+    TapedRun<Run> taped;
+    RunTapeRow(taped, row);
+    EXPECT_EQ(taped.Lines(), row.lines);
+    TapedRun<Run> untaped;
+    untaped.calc.SetTape(nullptr);
+    RunTapeRow(untaped, row);
+    EXPECT_EQ(snapshot(taped), snapshot(untaped));
+    EXPECT_EQ(taped.dialogs.boxes, untaped.dialogs.boxes);
+}
 
 } // namespace vesk::testing

@@ -64,4 +64,18 @@ void RunGuarded(IDialogService &dialogs, Work &&work)
     }
 }
 
+// The same guard for a calculator's event, which also hands the box's text to
+// failed (the cores' RunTimeErrorShown, which writes the failed calculation
+// on the tape).
+template <class Work, class Failed>
+void RunGuarded(IDialogService &dialogs, Work &&work, Failed &&failed)
+{
+    try {
+        work();
+    } catch (const ERunTimeError &error) {
+        ShowRunTimeError(dialogs, error.what());
+        failed(RunTimeErrorBoxText(error.what()));
+    }
+}
+
 } // namespace vesk

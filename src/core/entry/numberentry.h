@@ -20,6 +20,7 @@
 #pragma once
 
 #include "core/display/numbertext.h"
+#include "core/tape/tapeline.h"
 
 #include <string>
 
@@ -166,6 +167,8 @@ protected:
         else
             result = text.front() == '-' ? text.substr(1) : "-" + text;
         Highlight(Traits::kChgSign);
+        if (Traits::IsOperatorKey(FLastKey))
+            FTapeLine.LeftOperandNegated(result);
         return result;
     }
 
@@ -213,12 +216,16 @@ protected:
     // The number on the display was begun after "=", which dropped its left
     // operand.
     bool FNumberAfterEqual = false;
+    // The calculation as the tape writes it. Every routine here enters or
+    // edits the number on the display, which then stands for itself.
+    TapeLine FTapeLine;
 
 private:
     Core &core() { return static_cast<Core &>(*this); }
 
     void Highlight(Key key)
     {
+        FTapeLine.NumberEntered();
         FHighlightKey = key;
         core().RefreshKeyHighlight();
     }

@@ -119,6 +119,8 @@ void ScientificCalculator::btnLBracketClick()
 {
     const std::string text = FDisplayText;
     const std::string depth = DoLeftBracket(text);
+    if (FTape)
+        FTapeLine.LeftBracket();
     FBracketText = "(=" + depth;
     FDisplayText = BracketMarker();
 }
@@ -200,12 +202,19 @@ void ScientificCalculator::btnRBracketClick()
     // Only a bracket that closes with a value can fail with an error reset,
     // and on success it always leaves a text on the display.
     const bool closesValue = FBracketDepth > 0 && !text.empty() && text != BracketMarker();
+    const bool closesEmpty = FBracketDepth > 0 && !closesValue;
+    if (FTape && closesValue)
+        FTapeLine.BeginRightBracket(text);
     const std::string result = DoRightBracket(text, inv);
     FDisplayText = result;
     if (closesValue && result.empty()) {
         ClearInvHypAndDisplays();
         return;
     }
+    if (FTape && closesValue)
+        FTapeLine.EndRightBracket();
+    else if (FTape && closesEmpty)
+        FTapeLine.EmptyBracket();
     if (FInvChecked)
         SetInv(false);
     // The count comes from the depth, so it stays exact beyond 99.

@@ -61,6 +61,14 @@ void ScientificCalculator::RunOperatorKey(TSciKey op)
 {
     const bool inv = FInvChecked;
     const std::string text = FDisplayText;
+    // An empty display only says "Enter number!".
+    const bool tape = FTape && !text.empty();
+    if (tape) {
+        if (op == skEqual)
+            FTapeLine.BeginEqual(text);
+        else
+            FTapeLine.BeginOperator(text);
+    }
     std::string result;
     switch (op) {
     case skAdd:
@@ -81,10 +89,35 @@ void ScientificCalculator::RunOperatorKey(TSciKey op)
         return;
     }
     FDisplayText = result;
+    if (tape)
+        EndTapeOperator(op, inv);
     if (op != skXY && FInvChecked)
         SetInv(false);
     if (FDisplayText.empty())
         ClearInvHypAndDisplays();
+}
+
+// A key that did its step is the last key; after an error reset the line is
+// already written.
+void ScientificCalculator::EndTapeOperator(TSciKey op, bool inv)
+{
+    if (FLastKey != op) {
+        FTapeLine.EndKey();
+        return;
+    }
+    switch (op) {
+    case skEqual:
+        AddTapeLine(FTapeLine.EndEqual(FDisplayText));
+        break;
+    case skXY:
+        // Inv is read when the power is folded; x^y leaves it checked.
+        FTapeLine.EndOperator(inv ? "Inv x^y" : "x^y", TapeLine::TLeftOperand::Power);
+        break;
+    default:
+        FTapeLine.EndOperator(SciKeyInfo(op).token, IsMulLevelKey(op) ? TapeLine::TLeftOperand::Product
+                                                                      : TapeLine::TLeftOperand::Level);
+        break;
+    }
 }
 
 // The end step of the operator keys: the key becomes the last key, the
@@ -147,6 +180,8 @@ bool ScientificCalculator::ApplyMulLevel(Extended &x)
 // judged by its value, so 1E-5 counts as fractional and 3E15 as odd.
 bool ScientificCalculator::ApplyPower(Extended &x, bool inv)
 {
+    if (inv && FTape)
+        FTapeLine.PowerInverted();
     if (!inv) {
         x = fp::PowerOf(FOperand, x);
         return true;

@@ -48,8 +48,10 @@ void ScientificCalculator::btnSqrtClick()
 {
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    BeginTapeFunction("sqrt", text);
     FDisplayText = CalcSqrt(text);
     FunctionResultEntered(afterOperator, skSqrt, FDisplayText);
+    EndTapeFunction();
     if (FDisplayText.empty())
         ClearInvHypAndDisplays();
 }
@@ -58,16 +60,28 @@ void ScientificCalculator::btnPercentClick()
 {
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    // A share of the left operand reads "10 %"; without one (right after an
+    // operator, or after "=", whose operand the line has not written) the
+    // result stands as a number.
+    const bool share = !FOperandText.empty() && !IsBinaryOperatorKey(FLastKey) && FLastKey != skEqual;
+    if (FTape && !text.empty() && share)
+        FTapeLine.BeginPercent(text);
     FDisplayText = CalcPercent(text);
     FunctionResultEntered(afterOperator, skPercent, FDisplayText);
+    if (share)
+        EndTapeFunction();
+    else if (!text.empty())
+        FTapeLine.NumberEntered();
 }
 
 void ScientificCalculator::btn1DivXClick()
 {
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    BeginTapeFunction("1/", text);
     FDisplayText = CalcReciprocal(text);
     FunctionResultEntered(afterOperator, sk1DivX, FDisplayText);
+    EndTapeFunction();
     if (FDisplayText.empty())
         ClearInvHypAndDisplays();
 }
@@ -77,8 +91,10 @@ void ScientificCalculator::btnX3Click()
     const bool inverse = FInvChecked;
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    BeginTapeFunction(inverse ? "cuberoot" : "cube", text);
     FDisplayText = CalcCube(text, inverse);
     FunctionResultEntered(afterOperator, skX3, FDisplayText);
+    EndTapeFunction();
     if (FInvChecked)
         SetInv(false);
 }
@@ -88,8 +104,10 @@ void ScientificCalculator::btnX2Click()
     const bool inverse = FInvChecked;
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    BeginTapeFunction(inverse ? "sqrt" : "sqr", text);
     FDisplayText = CalcSquare(text, inverse);
     FunctionResultEntered(afterOperator, skX2, FDisplayText);
+    EndTapeFunction();
     if (FInvChecked)
         SetInv(false);
     if (FDisplayText.empty())
@@ -101,8 +119,10 @@ void ScientificCalculator::btnLnClick()
     const bool inverse = FInvChecked;
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    BeginTapeFunction(inverse ? "exp" : "ln", text);
     FDisplayText = CalcLn(text, inverse);
     FunctionResultEntered(afterOperator, skLn, FDisplayText);
+    EndTapeFunction();
     if (FInvChecked)
         SetInv(false);
     if (FDisplayText.empty())
@@ -114,8 +134,10 @@ void ScientificCalculator::btnLgClick()
     const bool inverse = FInvChecked;
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    BeginTapeFunction(inverse ? "10^" : "lg", text);
     FDisplayText = CalcLg(text, inverse);
     FunctionResultEntered(afterOperator, skLg, FDisplayText);
+    EndTapeFunction();
     if (FInvChecked)
         SetInv(false);
     if (FDisplayText.empty())
@@ -126,16 +148,20 @@ void ScientificCalculator::btnEXClick()
 {
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    BeginTapeFunction("exp", text);
     FDisplayText = CalcExpX(text);
     FunctionResultEntered(afterOperator, skEX, FDisplayText);
+    EndTapeFunction();
 }
 
 void ScientificCalculator::btnNFactClick()
 {
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    BeginTapeFunction("fact", text);
     FDisplayText = CalcFactorial(text);
     FunctionResultEntered(afterOperator, skNFact, FDisplayText);
+    EndTapeFunction();
     if (FDisplayText.empty())
         ClearInvHypAndDisplays();
 }
@@ -151,6 +177,23 @@ void ScientificCalculator::btnPiClick()
 {
     const std::string text = FDisplayText;
     FDisplayText = EnterValue(text, kPi, skPi);
+}
+
+// The tape writes a function as its name around its argument: sqrt(16),
+// 1/(4), sqrt(sqrt(16)). An empty display computes nothing; a domain box
+// writes the line itself (ResetAfterError).
+void ScientificCalculator::BeginTapeFunction(const char *name, const std::string &text)
+{
+    if (FTape && !text.empty())
+        FTapeLine.BeginFunction(name, text);
+}
+
+void ScientificCalculator::EndTapeFunction()
+{
+    if (FDisplayText.empty())
+        FTapeLine.EndKey();
+    else
+        FTapeLine.EndFunction();
 }
 
 // ---- Routines --------------------------------------------------------------

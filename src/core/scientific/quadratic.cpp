@@ -222,6 +222,8 @@ void ScientificCalculator::SolveQuadratic()
     const Extended a = FQEA;
     const Extended b = FQEB;
     const Extended c = FQEC;
+    if (FTape)
+        FTapeLine.BeginQuadratic(NumberToDisplayText(a), NumberToDisplayText(b), NumberToDisplayText(c));
     if (a != 0) {
         // The sign of the exact discriminant decides, however small it is,
         // and each root is the exact root of the stored coefficients rounded
@@ -231,6 +233,8 @@ void ScientificCalculator::SolveQuadratic()
         const TQuadraticRoots roots = QuadraticRoots(a, b, c);
         if (roots.discriminantSign < 0) {
             FDialogs.ShowInformation(kNegativeDiscriminant);
+            if (FTape)
+                AddTapeLine(FTapeLine.FailedLine(kNegativeDiscriminant));
             FStepText = "A:";
             FPhaseText = kInputValue;
             FDisplayText.clear();
@@ -257,6 +261,8 @@ void ScientificCalculator::SolveQuadratic()
     FPhaseText = kResult;
     FDisplayText = NumberToDisplayText(FQEX1);
     FButtonEnabled[SciKeyIndex(skPrev)] = true;
+    if (FTape)
+        AddTapeLine(FTapeLine.EndQuadratic(FDisplayText, NumberToDisplayText(FQEX2)));
 }
 
 } // namespace vesk

@@ -26,6 +26,7 @@ ScientificCalculator::~ScientificCalculator()
 
 void ScientificCalculator::Reset()
 {
+    FTapeLine.Clear();
     while (BracketFrames)
         BracketFrames = std::move(BracketFrames->Next);
     InitKeyTableAndState();
@@ -99,23 +100,30 @@ bool ScientificCalculator::ReadDisplayValue(const std::string &text)
 
 void ScientificCalculator::ResetAfterError(TErrorKind kind, const std::string &message)
 {
+    const char *text = nullptr;
     switch (kind) {
     case TErrorKind::ekDivisionByZero:
-        FDialogs.ShowError(kDivisionByZeroStartAgain);
+        text = kDivisionByZeroStartAgain;
         break;
     case TErrorKind::ekNegativeNumber:
-        FDialogs.ShowError(kNegativeNumberStartAgain);
+        text = kNegativeNumberStartAgain;
         break;
     case TErrorKind::ekMessage:
-        FDialogs.ShowError(message);
+        text = message.c_str();
         break;
     }
+    FDialogs.ShowError(text);
+    // The calculation ends with the box: its line, then nothing of it.
+    if (FTape)
+        AddTapeLine(FTapeLine.FailedLine(text));
+    FTapeLine.Clear();
     // No key is red after an error.
     ResetCalculation(skNone);
 }
 
 void ScientificCalculator::ClearCalculation()
 {
+    FTapeLine.Clear();
     ResetCalculation(skClear);
 }
 
@@ -151,6 +159,24 @@ void ScientificCalculator::ClearInvHypAndDisplays()
     SetHyp(false);
     FBracketText.clear();
     FDisplayText.clear();
+}
+
+void ScientificCalculator::SetTape(CalcTape *tape)
+{
+    FTape = tape;
+    FTapeLine.Clear();
+}
+
+void ScientificCalculator::AddTapeLine(std::string line)
+{
+    if (!line.empty())
+        FTape->Add(std::move(line));
+}
+
+void ScientificCalculator::RunTimeErrorShown(const std::string &boxText)
+{
+    if (FTape)
+        AddTapeLine(FTapeLine.FailedLine(boxText));
 }
 
 void ScientificCalculator::RefreshKeyHighlight()

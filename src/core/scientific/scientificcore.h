@@ -165,9 +165,15 @@ public:
 
     // ---- The calculation tape (shared with the standard window; may be
     // null). A recalled line's result enters as MR enters the memory value;
-    // a line without a numeric result changes nothing.
-    void SetTape(CalcTape *tape) { FTape = tape; }
+    // a line without a numeric result changes nothing. Each "=" that shows a
+    // result computed since the last line, each solved quadratic equation and
+    // each key that ends in an error box adds a line (tapeline.h).
+    void SetTape(CalcTape *tape);
     void RecallTapeLine(std::string_view line);
+    // The guard showed the run-time error box (boxText) for the key that was
+    // running: its calculation goes on the tape with the box's text as the
+    // result. RunGuarded's failed.
+    void RunTimeErrorShown(const std::string &boxText);
 
     // ---- View state, mirrored by the form --------------------------------
     const std::string &DisplayText() const { return FDisplayText; }   // pnDisplay
@@ -222,6 +228,7 @@ private:
     void RefreshKeyHighlight();
     void SetInv(bool checked);
     void SetHyp(bool checked);
+    void AddTapeLine(std::string line);
 
     // ---- Precedence engine (engine.cpp) ----
     std::string DoAddSubtract(const std::string &text, bool inv, TSciKey op);
@@ -229,6 +236,7 @@ private:
     std::string DoEqual(const std::string &text, bool inv);
     std::string DoPower(const std::string &text, bool inv);
     void RunOperatorKey(TSciKey op);
+    void EndTapeOperator(TSciKey op, bool inv);
     void ApplyAddLevel(Extended &x);
     bool ApplyMulLevel(Extended &x);
     bool ApplyPower(Extended &x, bool inv);
@@ -255,6 +263,8 @@ private:
 
     // ---- Functions (functions.cpp) ----
     std::string EndFunctionKey(TSciKey key, std::string result);
+    void BeginTapeFunction(const char *name, const std::string &text);
+    void EndTapeFunction();
     std::string CalcSqrt(const std::string &text);
     std::string CalcPercent(const std::string &text);
     std::string CalcReciprocal(const std::string &text);

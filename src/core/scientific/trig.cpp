@@ -105,9 +105,14 @@ void ScientificCalculator::TrigKey(TTrigFunc func)
     const bool hyp = FHypChecked;
     const std::string text = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(text);
+    // The names by function, then by Inv and Hyp: sin, asin, sinh, asinh.
+    static constexpr const char *kNames[3][4] = {
+        {"sin", "asin", "sinh", "asinh"}, {"cos", "acos", "cosh", "acosh"}, {"tan", "atan", "tanh", "atanh"}};
+    BeginTapeFunction(kNames[static_cast<int>(func)][(inv ? 1 : 0) + (hyp ? 2 : 0)], text);
     FDisplayText = CalcTrig(text, func, mode, inv, hyp);
     constexpr TSciKey kKeys[] = {TSciKey::skSin, TSciKey::skCos, TSciKey::skTan};
     FunctionResultEntered(afterOperator, kKeys[static_cast<int>(func)], FDisplayText);
+    EndTapeFunction();
     // One-shot switches: unchecked also when unused or the display was empty.
     if (FInvChecked)
         SetInv(false);

@@ -29,6 +29,7 @@ StandardCalculator::StandardCalculator(IDialogService &dialogs) : FDialogs(dialo
 
 void StandardCalculator::InitKeyTableAndState()
 {
+    FTapeLine.Clear();
     // The key table itself is kStdControls (controls.h); the form builds its
     // buttons from it in TStdKey order.
     FOperand = 0;
@@ -64,8 +65,10 @@ void StandardCalculator::btnSqrtClick()
 {
     const std::string T = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(T);
+    BeginTapeFunction("sqrt", T);
     std::string R = ComputeSqrt(T);
     FunctionResultEntered(afterOperator, TStdKey::stdSqrt, R);
+    EndTapeFunction(R);
     FDisplayText = std::move(R);
 }
 
@@ -73,8 +76,18 @@ void StandardCalculator::btnPercentClick()
 {
     const std::string T = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(T);
+    // A share of the left operand reads "10 %"; without one (right after an
+    // operator, or after "=", whose operand the line has not written) the
+    // result stands as a number.
+    const bool share = !FOperandText.empty() && !IsOperatorKey(FLastKey) && FLastKey != TStdKey::stdEqual;
+    if (FTape && !T.empty() && share)
+        FTapeLine.BeginPercent(T);
     std::string R = ComputePercent(T);
     FunctionResultEntered(afterOperator, TStdKey::stdPercent, R);
+    if (share)
+        EndTapeFunction(R);
+    else if (!T.empty())
+        FTapeLine.NumberEntered();
     FDisplayText = std::move(R);
 }
 
@@ -82,8 +95,10 @@ void StandardCalculator::btn1DivXClick()
 {
     const std::string T = FDisplayText;
     const bool afterOperator = TakeOperandBeforeFunction(T);
+    BeginTapeFunction("1/", T);
     std::string R = ComputeReciprocal(T);
     FunctionResultEntered(afterOperator, TStdKey::std1DivX, R);
+    EndTapeFunction(R);
     FDisplayText = std::move(R);
 }
 
@@ -255,9 +270,48 @@ void StandardCalculator::RefreshKeyHighlight()
     // after every event.
 }
 
+void StandardCalculator::SetTape(CalcTape *tape)
+{
+    FTape = tape;
+    FTapeLine.Clear();
+}
+
+void StandardCalculator::AddTapeLine(std::string line)
+{
+    if (!line.empty())
+        FTape->Add(std::move(line));
+}
+
+void StandardCalculator::RunTimeErrorShown(const std::string &boxText)
+{
+    if (FTape)
+        AddTapeLine(FTapeLine.FailedLine(boxText));
+}
+
+// The tape writes a function as its name around its argument: sqrt(16),
+// 1/(4). An empty display computes nothing; a domain box writes the line
+// itself (ResetAfterError).
+void StandardCalculator::BeginTapeFunction(const char *name, const std::string &text)
+{
+    if (FTape && !text.empty())
+        FTapeLine.BeginFunction(name, text);
+}
+
+void StandardCalculator::EndTapeFunction(const std::string &result)
+{
+    if (result.empty())
+        FTapeLine.EndKey();
+    else
+        FTapeLine.EndFunction();
+}
+
 void StandardCalculator::ResetAfterError(const std::string &message)
 {
     FDialogs.ShowError(message);
+    // The calculation ends with the box: its line, then nothing of it.
+    if (FTape)
+        AddTapeLine(FTapeLine.FailedLine(message));
+    FTapeLine.Clear();
     // FMemory, the indicator, FDisplayValue and FRepeatOperand stay; the
     // caller leaves R empty, so the display is emptied.
     FOperand = 0;
@@ -272,6 +326,7 @@ void StandardCalculator::ResetAfterError(const std::string &message)
 
 std::string StandardCalculator::ClearCalculation()
 {
+    FTapeLine.Clear();
     FOperand = 0;
     FOperandText.clear();
     FHasComma = false;
@@ -291,6 +346,8 @@ std::string StandardCalculator::ApplyOperator(const std::string &text, TStdKey k
 {
     if (!ReadDisplayValue(text))
         return {};
+    if (FTape)
+        FTapeLine.BeginOperator(text);
     std::string R;
     // A number just entered or recalled (a trailing comma completes it too)
     // finishes the pending operation; after an operator, "=" or at the start
@@ -308,6 +365,10 @@ std::string StandardCalculator::ApplyOperator(const std::string &text, TStdKey k
     FPendingOp = key;
     FHighlightKey = key;
     RefreshKeyHighlight();
+    if (R.empty())
+        FTapeLine.EndKey(); // the line is written
+    else if (FTape)
+        FTapeLine.EndOperator(StdKeyInfo(key).token, TapeLine::TLeftOperand::Level); // left to right
     return R;
 }
 
@@ -354,6 +415,13 @@ std::string StandardCalculator::ComputeEqual(const std::string &text)
 {
     if (!ReadDisplayValue(text))
         return {};
+    const bool repeat = IsOperatorKey(FPendingOp) && FLastKey == TStdKey::stdEqual;
+    if (FTape) {
+        if (repeat)
+            FTapeLine.BeginRepeat(text, StdKeyInfo(FPendingOp).token);
+        else
+            FTapeLine.BeginEqual(text);
+    }
     std::string R;
     if (IsOperatorKey(FPendingOp)) {
         const bool divide = FPendingOp == TStdKey::stdDivide;
@@ -373,6 +441,11 @@ std::string StandardCalculator::ComputeEqual(const std::string &text)
             const bool afterOperator = IsOperatorKey(FLastKey);
             const bool hasOperand = !FOperandText.empty() && !afterOperator;
             if (divide && FDisplayValue == 0 && (hasOperand || afterOperator)) {
+                if (FTape && afterOperator) {
+                    // The shown number divides itself: 0 / 0.
+                    FTapeLine.SetRepeatOperand(text);
+                    FTapeLine.BeginRepeat(text, StdKeyInfo(FPendingOp).token);
+                }
                 ResetAfterError(kDivisionByZero);
                 return {};
             }
@@ -380,8 +453,11 @@ std::string StandardCalculator::ComputeEqual(const std::string &text)
             // when that store overflows. A number begun after "=" is no
             // operand of the repeated operation: 100 X 1,19 = 200 = = gives
             // 200, then 238.
-            if (hasOperand || !FNumberAfterEqual)
+            if (hasOperand || !FNumberAfterEqual) {
                 FRepeatOperand = FDisplayValue;
+                if (FTape)
+                    FTapeLine.SetRepeatOperand(text);
+            }
             if (hasOperand) {
                 R = ShowResult(Operate(FPendingOp, FOperand, FDisplayValue));
             } else {
@@ -396,6 +472,8 @@ std::string StandardCalculator::ComputeEqual(const std::string &text)
     FLastKey = TStdKey::stdEqual;
     FHighlightKey = TStdKey::stdEqual;
     RefreshKeyHighlight();
+    if (FTape)
+        AddTapeLine(FTapeLine.EndEqual(R));
     return R;
 }
 

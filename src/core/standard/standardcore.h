@@ -97,9 +97,15 @@ public:
 
     // The calculation tape (shared with the scientific window; may be null).
     // A recalled line's result enters as MR enters the memory value; a line
-    // without a numeric result changes nothing.
-    void SetTape(CalcTape *tape) { FTape = tape; }
+    // without a numeric result changes nothing. Each "=" that shows a result
+    // computed since the last line (a repeated "=" too) and each key that
+    // ends in an error box adds a line (tapeline.h).
+    void SetTape(CalcTape *tape);
     void RecallTapeLine(std::string_view line);
+    // The guard showed the run-time error box (boxText) for the key that was
+    // running: its calculation goes on the tape with the box's text as the
+    // result. RunGuarded's failed.
+    void RunTimeErrorShown(const std::string &boxText);
 
     // View state, mirrored by the form.
     const std::string &DisplayText() const { return FDisplayText; } // pnDisplay
@@ -122,6 +128,9 @@ private:
     bool ReadDisplayValue(const std::string &text);
     void RefreshKeyHighlight();
     void ResetAfterError(const std::string &message);
+    void AddTapeLine(std::string line);
+    void BeginTapeFunction(const char *name, const std::string &text);
+    void EndTapeFunction(const std::string &result);
 
     std::string ClearCalculation();
     std::string ApplyOperator(const std::string &text, TStdKey key);
