@@ -106,10 +106,12 @@ bool TypeKeyPress(const QKeyEvent &event, const TKeyboardRules &rules, Type type
 
 // Runs one event's work under the run-time error guard, then refreshes the
 // form: every click, typed character, menu command and paste of both windows.
+// A run-time error's box text goes to the window's core too, for its tape.
 template <class Form, class Work>
 void RunThenRefresh(IDialogService &dialogs, Form &form, Work &&work)
 {
-    RunGuarded(dialogs, std::forward<Work>(work));
+    RunGuarded(dialogs, std::forward<Work>(work),
+               [&form](const std::string &boxText) { form.Core().RunTimeErrorShown(boxText); });
     form.Refresh();
 }
 
