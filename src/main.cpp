@@ -13,7 +13,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = vesk::AnswerInformationOptions(argc, argv))
         return *status;
     QApplication app(argc, argv);
-    if (const std::optional<int> status = vesk::RefuseOtherArguments(QCoreApplication::arguments()))
-        return *status;
+    // argc now counts what the toolkit left: a plain start asks nothing more.
+    if (argc > 1)
+        if (const std::optional<int> status = vesk::RefuseOtherArguments(QCoreApplication::arguments()))
+            return *status;
     return vesk::RunProgram();
 }
