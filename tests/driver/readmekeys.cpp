@@ -14,6 +14,10 @@
 // what it does that the driver does not show ("opens the File menu", "copies
 // the display text": no change of state), "pastes ..." (a number from the
 // clipboard, entering as MR does), or "—" for no shortcut.
+// The keyboard-key table ("| keyboard key | standard window | scientific
+// window |") names, for the keyboard's Backspace, Escape and Delete keys in
+// backticks, the key each runs in each window, or "—" for none; a key it does
+// not list must do nothing.
 //
 // Each claim is a pair of cases from the same start: a character typed or a
 // key pressed, and what the tables say it does (a click on the named key, the
@@ -27,6 +31,7 @@
 // cannot be read or the driver cannot run.
 #include "rundriver.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -149,8 +154,12 @@ std::optional<Shortcut> ReadShortcut(const std::string &cell, std::string &error
     return std::nullopt;
 }
 
+// The keyboard keys the driver presses by name (press:Backspace).
+const std::array<std::string, 3> kKeyboardKeys = {"Backspace", "Escape", "Delete"};
+
 struct Tables {
     std::array<std::map<char, std::string>, 2> typed;             // character -> key token
+    std::array<std::map<std::string, std::string>, 2> keyboard;   // keyboard key -> key token
     std::array<std::map<std::string, Shortcut>, 2> shortcuts;     // key press -> what it does
     std::set<std::string> shortcutRows;
 };
@@ -160,9 +169,40 @@ std::optional<Tables> ReadTables(const std::vector<std::string> &lines, std::str
     Tables tables;
     const auto typedRows = Table(lines, "| character | standard window | scientific window |");
     const auto shortcutRows = Table(lines, "| key press | standard window | scientific window |");
-    if (!typedRows || !shortcutRows) {
-        error = "the typed-character table or the shortcut table is missing";
+    const auto keyboardRows = Table(lines, "| keyboard key | standard window | scientific window |");
+    if (!typedRows || !shortcutRows || !keyboardRows) {
+        error = "the typed-character table, the shortcut table or the keyboard-key table is missing";
         return std::nullopt;
+    }
+    for (const std::vector<std::string> &row : *keyboardRows) {
+        const auto names = Items(row.empty() ? std::string() : row[0], error);
+        if (!names || names->empty() || row.size() != 3) {
+            error = "a keyboard-key row is `key` ... | standard | scientific";
+            return std::nullopt;
+        }
+        for (const std::string &name : *names)
+            if (std::find(kKeyboardKeys.begin(), kKeyboardKeys.end(), name) == kKeyboardKeys.end()) {
+                error = "the keyboard key `" + name + "` is not one this check presses";
+                return std::nullopt;
+            }
+        for (Window window : {kStandard, kScientific}) {
+            const std::string &cell = row[window == kStandard ? 1 : 2];
+            if (cell.rfind(kDash, 0) == 0)
+                continue;
+            auto keys = Items(cell, error);
+            if (!keys)
+                return std::nullopt;
+            if (keys->size() != names->size() && keys->size() != 1) {
+                error = "the cell '" + cell + "' names " + std::to_string(keys->size()) + " keys for "
+                        + std::to_string(names->size()) + " keyboard keys";
+                return std::nullopt;
+            }
+            for (std::size_t i = 0; i < names->size(); ++i)
+                if (!tables.keyboard[window].emplace((*names)[i], (*keys)[keys->size() == 1 ? 0 : i]).second) {
+                    error = "the keyboard key `" + (*names)[i] + "` is listed twice";
+                    return std::nullopt;
+                }
+        }
     }
     std::set<char> listed;
     for (const std::vector<std::string> &row : *typedRows) {
@@ -267,6 +307,24 @@ public:
             keyClicks.push_back(clicks);
     }
 
+    // One of the keyboard's own keys (press:Backspace): it runs the key the
+    // keyboard-key table names, or nothing.
+    void Keyboard(Window window, const std::string &name)
+    {
+        const auto found = FTables.keyboard[window].find(name);
+        const std::string key = found == FTables.keyboard[window].end() ? std::string() : found->second;
+        const std::string what = std::string(kWindowNames[window]) + " window: the keyboard's " + name
+                                 + " key runs " + (key.empty() ? "nothing" : "`" + key + "`");
+        KeyClicks clicks{what, {}};
+        for (const std::string &start : Starts(window, key)) {
+            const std::string then = key.empty() ? start : start + " " + key;
+            list.push_back({what, start + " press:" + name, then});
+            clicks.cases.emplace_back(then, start);
+        }
+        if (!key.empty())
+            keyClicks.push_back(clicks);
+    }
+
     // A key press; by default it types typed (0: nothing).
     void Press(Window window, const std::string &press, char typed)
     {
@@ -336,7 +394,8 @@ int main(int argc, char **argv)
     Claims claims(*tables);
     for (Window window : {kStandard, kScientific}) {
         // Every character a token can carry (no blank, tab or line break),
-        // and Enter; 8 is the keyboard's Backspace key.
+        // and Enter. The control characters 8, 27 and 127 typed alone are no
+        // key press of Backspace, Escape or Delete: those come next.
         for (int c = 1; c < 128; ++c)
             if (c != '\t' && c != '\n' && c != '\r' && c != ' ')
                 claims.Typed(window, static_cast<char>(c));
@@ -357,6 +416,8 @@ int main(int argc, char **argv)
         claims.Press(window, "Ctrl+Enter", 0);
         claims.Press(window, "Alt+Enter", 0);
         claims.Press(window, "Shift+Insert", 0);
+        for (const std::string &name : kKeyboardKeys)
+            claims.Keyboard(window, name);
     }
     for (const std::string &row : tables->shortcutRows)
         if (!claims.checkedPresses.count(row)) {

@@ -21,6 +21,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vesk::keys {
@@ -156,7 +157,8 @@ std::optional<TokenAction> ParseChord(Qt::KeyboardModifiers modifiers, std::stri
 }
 
 // Reads a token: a fixed name, a typed character 'c', press:K or
-// press:Shift+K (K a letter), or a chord press:Ctrl+K or press:Alt+K.
+// press:Shift+K (K a letter), press:Backspace, press:Escape, press:Delete,
+// or a chord press:Ctrl+K or press:Alt+K.
 // Nothing for an unknown token.
 std::optional<TokenAction> ParseToken(std::string_view token)
 {
@@ -230,6 +232,21 @@ std::optional<TokenAction> ParseToken(std::string_view token)
             action.key = Qt::Key_Insert;
             action.modifiers = Qt::ShiftModifier;
             return action;
+        }
+        // The keyboard's own keys, with the text X11 gives them.
+        constexpr std::pair<std::string_view, std::pair<Qt::Key, char16_t>> kKeys[] = {
+            {"Backspace", {Qt::Key_Backspace, 0x08}},
+            {"Escape", {Qt::Key_Escape, 0x1B}},
+            {"Delete", {Qt::Key_Delete, 0x7F}},
+        };
+        for (const auto &[name, key] : kKeys) {
+            if (rest == name) {
+                TokenAction action;
+                action.act = Act::Press;
+                action.key = key.first;
+                action.text = QChar(key.second);
+                return action;
+            }
         }
         if (rest.substr(0, 5) == "Ctrl+")
             return ParseChord(Qt::ControlModifier, rest.substr(5));
@@ -479,8 +496,11 @@ bool Perform(const TokenAction &action, QWidget *window, const Controls &control
         if (QApplication::activeWindow() != window)
             QApplication::setActiveWindow(window);
         QTest::sendKeyEvent(QTest::Click, KeyTarget(window), action.key, action.text, action.modifiers);
-        // A menu's access key (Alt+V) opens the menu; the case goes on with
-        // the window, as after Escape.
+        // A menu's access key (Alt+V) opens the menu; Escape closes it, as
+        // a person closes it, and the case goes on with the window.
+        for (int open = 0; open < 4 && QApplication::activePopupWidget(); ++open)
+            QTest::sendKeyEvent(QTest::Click, QApplication::activePopupWidget(), Qt::Key_Escape, QChar(0x1B),
+                                Qt::NoModifier);
         for (int open = 0; open < 4 && QApplication::activePopupWidget(); ++open)
             QApplication::activePopupWidget()->close();
         return true;
@@ -581,7 +601,11 @@ struct Driver::Program {
     bool Ended() const { return endWatcher.ended || windows.Ended(); }
 };
 
-Driver::Driver(bool freshPrograms) : FFreshPrograms(freshPrograms) {}
+Driver::Driver(bool freshPrograms) : FFreshPrograms(freshPrograms)
+{
+    // The program's own style, with its menu bars that never keep the keyboard.
+    InstallProgramStyle();
+}
 
 Driver::~Driver() = default;
 

@@ -137,12 +137,26 @@ private:
 // - under Fusion, the frame of a group box without a title or check box (the
 //   scientific window's two) is drawn from Fusion's picture of it, read once
 //   as PNG, 3 pixels below the box's top, where Fusion draws it.
+// And one thing it does differently: a menu bar never keeps the keyboard.
+// Qt leaves a menu bar in its keyboard mode, holding the focus with a title
+// highlighted, after Escape closes its menu or when an access key (Alt+V)
+// opened it, and after Alt pressed alone. The typed keys then go to the bar,
+// not to the calculator: Enter opens the menu again. The access keys still
+// open the menus, and the arrow keys move among them while one is open.
 class TProgramStyle final : public QProxyStyle {
 public:
     explicit TProgramStyle(QStyle *base)
         : QProxyStyle(base)
         , FFusion(qstrcmp(baseStyle()->metaObject()->className(), "QFusionStyle") == 0)
     {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override

@@ -167,12 +167,18 @@ std::string TypedCharacters(const QKeyEvent &event, const TKeyboardRules &rules)
 #endif
             return {};
     }
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        return "\r";
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return "\r";
+    case Qt::Key_Backspace: return rules.backSpace ? std::string(1, rules.backSpace) : std::string();
+    case Qt::Key_Escape:
+    case Qt::Key_Delete: return rules.clear ? std::string(1, rules.clear) : std::string();
+    default: break;
+    }
     std::string typed;
     for (QChar c : text)
         if (c.unicode() != 0 && c.unicode() < 0x80)
-            typed += static_cast<char>(c.unicode());
+            typed += c == QLatin1Char('=') ? '\r' : static_cast<char>(c.unicode());
     return typed;
 }
 

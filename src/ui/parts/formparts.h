@@ -80,11 +80,19 @@ struct TKeyboardRules {
     // never a plain-letter menu shortcut, whatever the platform's keymap
     // offers the shortcut map.
     bool shiftLettersType = false;
+    // The map's characters of the BackSpace and Clear keys, which the
+    // keyboard's Backspace key, and its Escape and Delete keys, type.
+    char backSpace = 0;
+    char clear = 0;
 };
 
 // The characters a key press types for a window's keyboard map: the event's
-// ASCII characters, and "\r" for Enter (either Enter key); nothing for a
-// chord. Shift and Caps Lock are already part of the text.
+// ASCII characters, "\r" for Enter (either Enter key) and for "=", and the
+// BackSpace or Clear key's character for the keyboard's Backspace, Escape and
+// Delete keys (whatever text the platform gives those); nothing for a chord.
+// Shift and Caps Lock are already part of the text. The map itself knows
+// only its own characters: Enter, not "=", and "b" and "c", not the keys a
+// person reaches for first on a keyboard.
 std::string TypedCharacters(const QKeyEvent &event, const TKeyboardRules &rules);
 
 // The keyboard routine of both windows, for their event(): claims a

@@ -141,8 +141,11 @@ constexpr int SciControlIndex(TSciControl control) { return static_cast<int>(con
 constexpr int ModeIndex(TSciControl control) { return SciControlIndex(control) - SciControlIndex(TSciControl::cbInv); }
 
 // Chords type nothing; Shift with a letter reaches the menu shortcuts as the
-// platform's keymap has it.
-const TKeyboardRules kKeyboardRules{.shiftLettersType = false};
+// platform's keymap has it. Backspace deletes, Escape and Delete clear (in
+// the quadratic view, as "b" and "c" do there).
+const TKeyboardRules kKeyboardRules{.shiftLettersType = false,
+                                    .backSpace = kSciControls[SciKeyIndex(TSciKey::skBackSpace)].typed.front(),
+                                    .clear = kSciControls[SciKeyIndex(TSciKey::skClear)].typed.front()};
 
 } // namespace
 
@@ -400,7 +403,7 @@ bool TScientificForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !IsModeControl(watched))
         return QMainWindow::eventFilter(watched, event);
     auto *keyEvent = static_cast<QKeyEvent *>(event);
-    FormKeyPress(keyEvent);
+    const bool typed = FormKeyPress(keyEvent);
     switch (keyEvent->key()) {
     case Qt::Key_Space:
     case Qt::Key_Select:
@@ -410,16 +413,20 @@ bool TScientificForm::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-    case Qt::Key_Escape:
         // The control's own keys: Space toggles or selects it, the others
         // move the focus.
         return false;
+    case Qt::Key_Escape:
+        // Escape has cleared; it also lets go of a control that Space holds
+        // down, which then keeps the key. Otherwise the control would pass it
+        // on to the window, which would clear a second time.
+        return !static_cast<QAbstractButton *>(watched)->isDown();
     default:
         // A character has reached the map; it must not travel on to the
         // window, which would hand it to the map a second time. (Asking
         // which control has the focus is no help: a box shown meanwhile
         // has moved it.)
-        return !keyEvent->text().isEmpty() || keyEvent->key() == Qt::Key_Return
+        return typed || !keyEvent->text().isEmpty() || keyEvent->key() == Qt::Key_Return
                || keyEvent->key() == Qt::Key_Enter;
     }
 }

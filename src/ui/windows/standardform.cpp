@@ -31,8 +31,11 @@ constexpr int kDesignedLeft = 336;
 constexpr int kDesignedTop = 280;
 
 // Chords type nothing; a letter with Shift types its capital: Shift+C is MS
-// and Shift+T types "T", never the plain-letter View shortcuts.
-const TKeyboardRules kKeyboardRules{.shiftLettersType = true};
+// and Shift+T types "T", never the plain-letter View shortcuts. Backspace
+// deletes, Escape and Delete clear.
+const TKeyboardRules kKeyboardRules{.shiftLettersType = true,
+                                    .backSpace = StdKeyInfo(TStdKey::stdBackSpace).typed.front(),
+                                    .clear = StdKeyInfo(TStdKey::stdClear).typed.front()};
 
 constexpr int StdControlIndex(TStdControl control) { return static_cast<int>(control); }
 

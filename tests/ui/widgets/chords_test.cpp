@@ -118,6 +118,10 @@ const Chord kChords[] = {
     {"Meta+5", Qt::Key_5, kMeta, "5"},
     {"Meta+Enter", Qt::Key_Return, kMeta, "\r"},
     {"Ctrl+Alt+Shift+S", Qt::Key_S, kCtrl | kAlt | kShift, "S"},
+    {"Ctrl+Backspace", Qt::Key_Backspace, kCtrl, "\b"},
+    {"Alt+Escape", Qt::Key_Escape, kAlt, "\x1b"},
+    {"Ctrl+Delete", Qt::Key_Delete, kCtrl, "\x7f"},
+    {"Ctrl+=", Qt::Key_Equal, kCtrl, "="},
 };
 
 // Each chord leaves the window as it was, and opens no menu; the same key

@@ -179,7 +179,8 @@ TEST(ScientificKeyboard, CtrlEClosesTheWindowAndCtrlAShowsAbout)
 }
 
 // Each character of the keyboard map, typed as a person types it, has the
-// effect of its operation run once on a core in the same state. The same
+// effect of its operation run once on a core in the same state; so have the
+// keyboard's Backspace, Escape and Delete keys and "=" (as "b", "c", Enter). The same
 // holds with the window itself, Inv or Rad holding the focus.
 TEST(ScientificKeyboard, EveryCharacterOfTheMapReachesItsOperationOnce)
 {
@@ -208,8 +209,12 @@ TEST(ScientificKeyboard, EveryCharacterOfTheMapReachesItsOperationOnce)
         {'!', "5", &Core::btnNFactClick}, {'d', "r", &Core::rbDegreesClick}, {'r', "", &Core::rbRadiansClick},
         {'g', "", &Core::rbGradientsClick}, {'i', "", &Core::cbInvClick}, {'h', "", &Core::cbHypClick},
         {'m', "9", &Core::btnNextClick}, {'n', "9m", &Core::btnPrevClick},
+        // The keyboard's Backspace, Escape and Delete keys, and "=", do what
+        // "b", "c" and Enter do.
+        {'\b', "95", &Core::btnBackSpaceClick}, {'\x1b', "9+", &Core::btnClearClick},
+        {'\x7f', "9+", &Core::btnClearClick}, {'=', "9+1", &Core::btnEqualClick},
         // Characters without an entry.
-        {'\b', "95", {}}, {'Q', "9", {}}, {'a', "9", {}}, {' ', "9", {}}, {'E', "9", {}},
+        {'Q', "9", {}}, {'a', "9", {}}, {' ', "9", {}}, {'E', "9", {}},
     };
     const char *focusHolders[] = {nullptr, "cbInv", "rbRadians"};
     for (const char *holder : focusHolders) {

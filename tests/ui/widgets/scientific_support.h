@@ -50,7 +50,9 @@ inline void PressKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifie
 }
 
 // Types one character as a person with a US keyboard would: capitals with
-// Shift, "c" with Caps Lock on and Shift (the plain C key is a shortcut).
+// Shift, "c" with Caps Lock on and Shift (the plain C key is a shortcut);
+// "\b", 27 and 127 are the Backspace, Escape and Delete keys, with the text
+// X11 gives them.
 inline void TypeChar(QWidget *window, char c)
 {
     const auto uc = static_cast<unsigned char>(c);
@@ -58,6 +60,10 @@ inline void TypeChar(QWidget *window, char c)
         PressKey(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     } else if (c == '\b') {
         PressKey(window, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    } else if (c == '\x1b') {
+        PressKey(window, Qt::Key_Escape, Qt::NoModifier, QString(QChar(0x1B)));
+    } else if (c == '\x7f') {
+        PressKey(window, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
     } else if (std::isalpha(uc)) {
         const auto key = static_cast<Qt::Key>(Qt::Key_A + (std::toupper(uc) - 'A'));
         const bool shift = std::isupper(uc) || c == 'c';

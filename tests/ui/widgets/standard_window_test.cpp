@@ -276,6 +276,10 @@ TEST_F(StandardWindow, KeyboardMapRunsTheKeysOfTypedCharacters)
         {"V adds to memory", "5VV X", "10", "M"},
         {"Z clears the memory", "5CZ", "5", ""},
         {"characters outside the map do nothing", "5TQtqx ", "5", ""},
+        {"the Backspace key deletes", "12\b", "1", ""},
+        {"Escape clears, the pending addition too", "5+3\x1b" "2\r", "2", ""},
+        {"Delete clears, the pending addition too", "5+3\x7f" "2\r", "2", ""},
+        {"= is Enter, and repeats the addition", "2+3==", "8", ""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
