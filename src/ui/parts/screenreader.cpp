@@ -2,11 +2,8 @@
 
 #include "ui/parts/accessibility.h"
 
-#include <QAbstractButton>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QStringList>
 #include <QVariant>
 
@@ -14,150 +11,21 @@ namespace vesk {
 
 namespace {
 
-// Marks that the factory below reads: on a group member, its group frame; on
-// the members' parent widget, that some of its children live elsewhere; on
-// any widget, the role it takes.
-constexpr char kGroupProperty[] = "veskAccessibleGroup";
-constexpr char kLendsChildrenProperty[] = "veskLendsAccessibleChildren";
+// The mark that the factory below reads: the role a widget takes.
 constexpr char kRoleProperty[] = "veskAccessibleRole";
 
-// A mark, or an invalid value. Only marked objects carry dynamic properties,
-// so the others are answered without a search of their class's properties.
-QVariant Mark(const QObject *object, const char *name)
+// The mark, or an invalid value. Only marked objects carry dynamic
+// properties, so the others are answered without a search of their class's
+// properties.
+QVariant RoleMark(const QObject *object)
 {
-    return object->dynamicPropertyNames().isEmpty() ? QVariant() : object->property(name);
+    return object->dynamicPropertyNames().isEmpty() ? QVariant() : object->property(kRoleProperty);
 }
-
-QWidget *GroupOf(const QObject *member)
-{
-    return qobject_cast<QWidget *>(Mark(member, kGroupProperty).value<QObject *>());
-}
-
-// The widget children that a screen reader finds under parent: the group
-// members are found under their group instead.
-QList<QWidget *> AccessibleChildren(const QWidget *parent, const QWidget *group = nullptr)
-{
-    QList<QWidget *> children;
-    for (QObject *object : parent->children()) {
-        auto *child = qobject_cast<QWidget *>(object);
-        if (child && !child->isWindow() && GroupOf(child) == group)
-            children.append(child);
-    }
-    return children;
-}
-
-// What the factory below builds, told apart from Qt's own interfaces.
-class TOwnInterface {
-public:
-    virtual ~TOwnInterface() = default;
-};
 
 // A widget with a role of its own.
-class TRoleAccessible final : public QAccessibleWidget, public TOwnInterface {
+class TRoleAccessible final : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
-};
-
-// A group frame: its children are the members, which are its siblings.
-class TGroupAccessible final : public QAccessibleWidget, public TOwnInterface {
-public:
-    explicit TGroupAccessible(QWidget *frame)
-        : QAccessibleWidget(frame, QAccessible::Grouping)
-    {
-    }
-
-    int childCount() const override { return int(Members().size()); }
-    QAccessibleInterface *child(int index) const override
-    {
-        const QList<QWidget *> members = Members();
-        return index >= 0 && index < members.size() ? QAccessible::queryAccessibleInterface(members.at(index))
-                                                    : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child ? int(Members().indexOf(child->object())) : -1;
-    }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface *member = child(i); member && member->rect().contains(x, y))
-                return member;
-        return nullptr;
-    }
-
-private:
-    QList<QWidget *> Members() const
-    {
-        const QWidget *parent = widget()->parentWidget();
-        return parent ? AccessibleChildren(parent, widget()) : QList<QWidget *>();
-    }
-};
-
-// A group member (a radio button or a check box): what Qt's own interface
-// offers (role, check state, toggle action), with the group as its parent.
-class TGroupMemberAccessible final : public QAccessibleWidget, public TOwnInterface {
-public:
-    TGroupMemberAccessible(QAbstractButton *button, QAccessible::Role role)
-        : QAccessibleWidget(button, role)
-    {
-    }
-
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(GroupOf(widget())); }
-    QString text(QAccessible::Text t) const override
-    {
-        QString text = QAccessibleWidget::text(t);
-        if (text.isEmpty() && t == QAccessible::Name)
-            text = Button()->text().remove(QLatin1Char('&'));
-        return text;
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = Button()->isChecked();
-        state.pressed = Button()->isDown();
-        return state;
-    }
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << toggleAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == toggleAction() || action == pressAction()) {
-            if (widget()->isEnabled())
-                Button()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-private:
-    QAbstractButton *Button() const { return static_cast<QAbstractButton *>(widget()); }
-};
-
-// The parent widget of group members: its other children as usual.
-class TLendingParentAccessible final : public QAccessibleWidget, public TOwnInterface {
-public:
-    explicit TLendingParentAccessible(QWidget *parent)
-        : QAccessibleWidget(parent)
-    {
-    }
-
-    int childCount() const override { return int(AccessibleChildren(widget()).size()); }
-    QAccessibleInterface *child(int index) const override
-    {
-        const QList<QWidget *> children = AccessibleChildren(widget());
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
-                                                     : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return child ? int(AccessibleChildren(widget()).indexOf(child->object())) : -1;
-    }
 };
 
 // The announcements: a status area of the window, outside the tree of its
@@ -230,19 +98,8 @@ QAccessibleInterface *ScreenReaderFactory(const QString &, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (GroupOf(widget)) {
-        if (qobject_cast<QRadioButton *>(widget))
-            return new TGroupMemberAccessible(static_cast<QAbstractButton *>(widget), QAccessible::RadioButton);
-        if (qobject_cast<QCheckBox *>(widget))
-            return new TGroupMemberAccessible(static_cast<QAbstractButton *>(widget), QAccessible::CheckBox);
-    }
-    if (const QVariant role = Mark(widget, kRoleProperty); role.isValid()) {
-        if (role.toInt() == QAccessible::Grouping && !AccessibleChildren(widget->parentWidget(), widget).isEmpty())
-            return new TGroupAccessible(widget);
+    if (const QVariant role = RoleMark(widget); role.isValid())
         return new TRoleAccessible(widget, QAccessible::Role(role.toInt()));
-    }
-    if (Mark(widget, kLendsChildrenProperty).toBool())
-        return new TLendingParentAccessible(widget);
     return nullptr;
 }
 
@@ -260,7 +117,7 @@ void InstallScreenReaderFactory()
 void Rebuild(QWidget *widget)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface && !dynamic_cast<TOwnInterface *>(iface))
+    if (iface && !dynamic_cast<TRoleAccessible *>(iface))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
@@ -315,24 +172,6 @@ void TAnnouncer::Announce(const QString &text) const
     // Orca speaks a notification each time it is shown.
     QAccessibleEvent shown(FNotification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-}
-
-void GroupForScreenReaders(QWidget *frame, const QString &name, const QList<QAbstractButton *> &members)
-{
-    InstallScreenReaderFactory();
-    frame->setAccessibleName(name);
-    frame->setProperty(kRoleProperty, int(QAccessible::Grouping));
-    for (QAbstractButton *member : members) {
-        Q_ASSERT(member->parentWidget() == frame->parentWidget());
-        member->setProperty(kGroupProperty, QVariant::fromValue<QObject *>(frame));
-    }
-    if (QWidget *parent = frame->parentWidget()) {
-        parent->setProperty(kLendsChildrenProperty, true);
-        Rebuild(parent);
-    }
-    Rebuild(frame);
-    for (QAbstractButton *member : members)
-        Rebuild(member);
 }
 
 void SetAccessibleRole(QWidget *widget, QAccessible::Role role)

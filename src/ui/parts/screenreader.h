@@ -1,7 +1,6 @@
 // What the calculator windows do for a screen reader beyond naming their
-// controls (accessibility.h): they announce each result as it appears,
-// gather controls that are not children of their frame into one named group,
-// and give a widget a truer role than its class suggests. Used by the two
+// controls (accessibility.h): they announce each result as it appears and
+// give a widget a truer role than its class suggests. Used by the two
 // calculator windows, the About dialog and the message boxes; Qt only.
 //
 // Why announcements: Orca (and screen readers like it) presents a text change
@@ -14,12 +13,10 @@
 #pragma once
 
 #include <QAccessible>
-#include <QList>
 #include <QString>
 
 #include <string>
 
-class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -54,12 +51,6 @@ public:
 private:
     QObject *FNotification;
 };
-
-// Makes frame the accessible parent of members, which stay children of the
-// frame's parent widget (where the layout needs them): a screen reader reads
-// them as one group named name, "Deg, 1 of 3". Call before anything asks for
-// the members' accessible interfaces.
-void GroupForScreenReaders(QWidget *frame, const QString &name, const QList<QAbstractButton *> &members);
 
 // Gives widget another accessible role than Qt's default for its class: a
 // frame drawn as a panel of text is a group, a painted picture a graphic.

@@ -245,10 +245,11 @@ void TScientificForm::CreateControls()
     w.gbIH->setObjectName(QStringLiteral("gbIH"));
     w.gbIH->setAccessibleName(QStringLiteral("Inverse and hyperbolic"));
     w.gbIH->setGeometry(8, 40, 113, 41);
-    // The angle-mode frame; the radio buttons lie over it as children of the
-    // window, created after it so they are drawn on top.
+    // The angle units in theirs, which a screen reader reads as one group:
+    // "Deg, 1 of 3".
     w.rgDRG = new QGroupBox(client);
     w.rgDRG->setObjectName(QStringLiteral("rgDRG"));
+    w.rgDRG->setAccessibleName(QStringLiteral("Angle unit"));
     w.rgDRG->setGeometry(288, 40, 185, 41);
 
     // The mode controls, in reading order: the window's only focusable
@@ -261,7 +262,8 @@ void TScientificForm::CreateControls()
             button = new QCheckBox(FromStd(info.caption), w.gbIH);
             place.translate(-w.gbIH->pos());
         } else {
-            button = new QRadioButton(FromStd(info.caption), client);
+            button = new QRadioButton(FromStd(info.caption), w.rgDRG);
+            place.translate(-w.rgDRG->pos());
         }
         button->setObjectName(ControlName(info));
         button->setGeometry(place);
@@ -269,7 +271,18 @@ void TScientificForm::CreateControls()
         button->setStyle(ModeControlStyle());
         button->installEventFilter(this);
         Describe(button, button->text());
-        connect(button, &QAbstractButton::clicked, this, [this, control] { Click(control); });
+        if (info.kind == TControlKind::CheckBox) {
+            connect(button, &QAbstractButton::clicked, this, [this, control] { Click(control); });
+        } else {
+            // A unit selected in the window (a click, an arrow key, a screen
+            // reader's toggle action) is selected in the core; one the core
+            // selected already, as Refresh shows it, is left alone.
+            const auto unit = static_cast<TAngleMode>(ModeIndex(control) - ModeIndex(TSciControl::rbDegrees));
+            connect(button, &QAbstractButton::toggled, this, [this, control, unit](bool checked) {
+                if (checked && FCore.AngleMode() != unit)
+                    Click(control);
+            });
+        }
         w.modes[ModeIndex(control)] = button;
     }
     for (std::size_t i = 0; i + 1 < w.modes.size(); ++i)
@@ -280,7 +293,6 @@ void TScientificForm::CreateControls()
     w.rbRadians = static_cast<QRadioButton *>(w.modes[ModeIndex(TSciControl::rbRadians)]);
     w.rbGradients = static_cast<QRadioButton *>(w.modes[ModeIndex(TSciControl::rbGradients)]);
     w.rbDegrees->setChecked(true);
-    GroupForScreenReaders(w.rgDRG, QStringLiteral("Angle unit"), {w.rbDegrees, w.rbRadians, w.rbGradients});
     // Black is the window's own caption colour: a control in black keeps no
     // palette of its own (an empty one), so all share the window's palette
     // and, with it, the style's cached pictures of their bevels.

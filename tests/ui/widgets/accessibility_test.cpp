@@ -280,10 +280,9 @@ TEST_F(Accessibility, MenuItemsAreNamedByTheirCaptions)
 }
 
 // The angle units are one group named "Angle unit" for a screen reader,
-// which reads "Deg, 1 of 3": the group is their accessible parent, while the
-// buttons stay where the layout has them, in the client area, which leaves
-// them to the group. Selecting one through its accessible action goes through
-// the core like a click.
+// which reads "Deg, 1 of 3": their frame is their parent, and the client area
+// lists the group, not the units. Selecting one through its accessible action
+// goes through the core like a click.
 TEST_F(Accessibility, AngleUnitsAreOneNamedGroup)
 {
     QAccessibleInterface *group = Accessible(Find<QWidget>(&scientific, "rgDRG"));
@@ -300,7 +299,7 @@ TEST_F(Accessibility, AngleUnitsAreOneNamedGroup)
         names.push_back(unit->text(QAccessible::Name).toStdString());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Deg", "Rad", "Grad"}));
-    EXPECT_EQ(Find<QWidget>(&scientific, "rbRadians")->parentWidget(), Find<QWidget>(&scientific, "ClientArea"));
+    EXPECT_EQ(Find<QWidget>(&scientific, "rbRadians")->parentWidget(), Find<QWidget>(&scientific, "rgDRG"));
 
     QAccessibleInterface *client = Accessible(Find<QWidget>(&scientific, "ClientArea"));
     ASSERT_NE(client, nullptr);
@@ -485,8 +484,8 @@ TEST(ScreenReaderTree, EveryObjectOfEveryWindowIsNamed)
     ExpectEveryWindowNamed();
 }
 
-// The windows built while a screen reader listens: Qt may have made the
-// interfaces of the client area and the angle units before they were grouped.
+// The windows built while a screen reader listens: Qt may make the
+// interfaces of the client area and the angle units while they are built.
 TEST(ScreenReaderTree, EveryObjectIsNamedWhileAScreenReaderListens)
 {
     if (!UnderAScreenReaderBus())
