@@ -20,157 +20,23 @@
 // with # are no cases. Exit status 0 when every case matched, 1 otherwise.
 #include "rundriver.h"
 
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 namespace {
-
-// ---- A small JSON reader, enough for the driver's output ----
-
-struct Json {
-    enum Kind { Null, Bool, String, Array, Object } kind = Null;
-    bool boolean = false;
-    std::string text;
-    std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
-
-    const Json *Member(const std::string &name) const
-    {
-        for (const auto &[key, value] : members)
-            if (key == name)
-                return &value;
-        return nullptr;
-    }
-};
-
-class JsonReader {
-public:
-    explicit JsonReader(const std::string &text) : FText(text) {}
-
-    std::optional<Json> Read()
-    {
-        std::optional<Json> value = Value();
-        Blanks();
-        if (!value || FPos != FText.size())
-            return std::nullopt;
-        return value;
-    }
-
-private:
-    void Blanks()
-    {
-        while (FPos < FText.size() && (FText[FPos] == ' ' || FText[FPos] == '\t'))
-            ++FPos;
-    }
-    bool Eat(char c)
-    {
-        Blanks();
-        if (FPos < FText.size() && FText[FPos] == c) {
-            ++FPos;
-            return true;
-        }
-        return false;
-    }
-    std::optional<std::string> StringBody()
-    {
-        std::string out;
-        while (FPos < FText.size()) {
-            char c = FText[FPos++];
-            if (c == '"')
-                return out;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (FPos >= FText.size())
-                return std::nullopt;
-            c = FText[FPos++];
-            switch (c) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'u': {
-                if (FPos + 4 > FText.size())
-                    return std::nullopt;
-                const unsigned code = std::stoul(FText.substr(FPos, 4), nullptr, 16);
-                FPos += 4;
-                // The driver escapes only control characters and U+FFFD.
-                if (code < 0x80) {
-                    out += static_cast<char>(code);
-                } else {
-                    out += static_cast<char>(0xE0 | (code >> 12));
-                    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                    out += static_cast<char>(0x80 | (code & 0x3F));
-                }
-                break;
-            }
-            default: out += c;
-            }
-        }
-        return std::nullopt;
-    }
-    std::optional<Json> Value()
-    {
-        Blanks();
-        Json value;
-        if (Eat('"')) {
-            std::optional<std::string> text = StringBody();
-            if (!text)
-                return std::nullopt;
-            value.kind = Json::String;
-            value.text = *text;
-            return value;
-        }
-        if (Eat('[')) {
-            value.kind = Json::Array;
-            if (Eat(']'))
-                return value;
-            do {
-                std::optional<Json> item = Value();
-                if (!item)
-                    return std::nullopt;
-                value.items.push_back(*item);
-            } while (Eat(','));
-            return Eat(']') ? std::optional<Json>(value) : std::nullopt;
-        }
-        if (Eat('{')) {
-            value.kind = Json::Object;
-            if (Eat('}'))
-                return value;
-            do {
-                if (!Eat('"'))
-                    return std::nullopt;
-                std::optional<std::string> key = StringBody();
-                if (!key || !Eat(':'))
-                    return std::nullopt;
-                std::optional<Json> member = Value();
-                if (!member)
-                    return std::nullopt;
-                value.members.emplace_back(*key, *member);
-            } while (Eat(','));
-            return Eat('}') ? std::optional<Json>(value) : std::nullopt;
-        }
-        for (const char *word : {"true", "false", "null"}) {
-            const std::string w(word);
-            if (FText.compare(FPos, w.size(), w) == 0) {
-                FPos += w.size();
-                value.kind = w == "null" ? Json::Null : Json::Bool;
-                value.boolean = w == "true";
-                return value;
-            }
-        }
-        return std::nullopt;
-    }
-
-    const std::string &FText;
-    std::size_t FPos = 0;
-};
 
 // ---- Expectations ----
 
@@ -318,69 +184,76 @@ private:
     std::size_t FPos = 0;
 };
 
+std::string Text(const QJsonValue &value)
+{
+    return value.toString().toStdString();
+}
+
+// The items of a list member, as text.
+Value ListOf(const QJsonValue &list)
+{
+    Value value;
+    value.isList = true;
+    for (const QJsonValue item : list.toArray())
+        value.items.push_back(Text(item));
+    return value;
+}
+
+// The window whose state a name speaks of ("sci" or "std"), and the member.
+std::optional<std::pair<QString, QString>> WindowMember(const QJsonObject &out, const std::string &name,
+                                                        std::string &error)
+{
+    if (name.rfind("sci.", 0) == 0 || name.rfind("std.", 0) == 0)
+        return std::pair{QString::fromStdString(name.substr(0, 3)), QString::fromStdString(name.substr(4))};
+    if (!out.contains(u"active") || Text(out[u"active"]) == "ended") {
+        error = "the program ended: write sci." + name + " or std." + name;
+        return std::nullopt;
+    }
+    const QString window = Text(out[u"active"]) == "scientific" ? QStringLiteral("sci") : QStringLiteral("std");
+    return std::pair{window, QString::fromStdString(name)};
+}
+
 // The value the driver's output gives for an expectation's name.
-std::optional<Value> Actual(const Json &out, const std::string &name, std::string &error)
+std::optional<Value> Actual(const QJsonObject &out, const std::string &name, std::string &error)
 {
     Value value;
     if (name == "error" || name == "active") {
-        const Json *member = out.Member(name);
-        value.text = member && member->kind == Json::String ? member->text : "(none)";
+        const QJsonValue member = out[QString::fromStdString(name)];
+        value.text = member.isString() ? Text(member) : "(none)";
         return value;
     }
-    if (out.Member("error")) {
+    if (out.contains(u"error")) {
         error = "the driver reported an error";
         return std::nullopt;
     }
     if (name == "boxes") {
         value.isList = true;
-        if (const Json *boxes = out.Member("boxes"))
-            for (const Json &box : boxes->items) {
-                const Json *title = box.Member("title");
-                const Json *text = box.Member("text");
-                value.items.push_back((title ? title->text : "?") + ":" + (text ? text->text : "?"));
-            }
+        for (const QJsonValue item : out[u"boxes"].toArray()) {
+            const QJsonObject box = item.toObject();
+            value.items.push_back((box.contains(u"title") ? Text(box[u"title"]) : "?") + ":"
+                                  + (box.contains(u"text") ? Text(box[u"text"]) : "?"));
+        }
         return value;
     }
     if (name == "tape") {
-        const Json *tape = out.Member("tape");
-        if (!tape || tape->kind != Json::Array) {
+        if (!out[u"tape"].isArray()) {
             error = "the output has no tape";
             return std::nullopt;
         }
-        value.isList = true;
-        for (const Json &line : tape->items)
-            value.items.push_back(line.text);
-        return value;
+        return ListOf(out[u"tape"]);
     }
-    std::string window;
-    std::string field = name;
-    if (name.rfind("sci.", 0) == 0 || name.rfind("std.", 0) == 0) {
-        window = name.substr(0, 3);
-        field = name.substr(4);
-    } else {
-        const Json *active = out.Member("active");
-        if (!active || active->text == "ended") {
-            error = "the program ended: write sci." + name + " or std." + name;
-            return std::nullopt;
-        }
-        window = active->text == "scientific" ? "sci" : "std";
-    }
-    const Json *state = out.Member(window);
-    const Json *member = state ? state->Member(field) : nullptr;
-    if (!member) {
-        error = "the " + window + " state has no member " + field;
+    const std::optional<std::pair<QString, QString>> where = WindowMember(out, name, error);
+    if (!where)
+        return std::nullopt;
+    const QJsonObject state = out[where->first].toObject();
+    if (!state.contains(where->second)) {
+        error = "the " + where->first.toStdString() + " state has no member " + where->second.toStdString();
         return std::nullopt;
     }
-    switch (member->kind) {
-    case Json::String: value.text = member->text; break;
-    case Json::Bool: value.text = member->boolean ? "true" : "false"; break;
-    case Json::Array:
-        value.isList = true;
-        for (const Json &item : member->items)
-            value.items.push_back(item.text);
-        break;
-    default: value.text = "null";
-    }
+    const QJsonValue member = state[where->second];
+    if (member.isArray())
+        return ListOf(member);
+    value.text = member.isString() ? Text(member) : member.isBool() ? (member.toBool() ? "true" : "false") : "null";
     return value;
 }
 
@@ -389,6 +262,69 @@ struct Case {
     std::string keys;
     std::string expectations;
 };
+
+// The problems of one case's output against its expectations.
+std::vector<std::string> Problems(const Case &c, const std::string &output)
+{
+    std::vector<std::string> problems;
+    std::string error;
+    std::optional<std::vector<Expectation>> expectations = ExpectationReader(c.expectations).Read(error);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(output), &parseError);
+    const QJsonObject out = document.object();
+    if (!expectations)
+        return {"cannot read the expectations: " + error};
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return {"the output is not a JSON object"};
+    bool boxesNamed = false;
+    bool errorNamed = false;
+    for (const Expectation &e : *expectations) {
+        boxesNamed = boxesNamed || e.name == "boxes";
+        errorNamed = errorNamed || e.name == "error";
+    }
+    if (!boxesNamed && !errorNamed)
+        expectations->push_back({"boxes", Value{true, "", {}}});
+    if (!errorNamed && out.contains(u"error"))
+        problems.push_back("unexpected error: " + Text(out[u"error"]));
+    for (const Expectation &e : *expectations) {
+        std::string why;
+        std::optional<Value> actual = Actual(out, e.name, why);
+        if (!actual) {
+            if (!out.contains(u"error") || errorNamed)
+                problems.push_back(e.name + ": " + why);
+            continue;
+        }
+        if (!(*actual == e.value))
+            problems.push_back(e.name + ": expected " + Show(e.value) + ", got " + Show(*actual));
+    }
+    return problems;
+}
+
+// The cases of a file, or nothing (with the reason written) when it cannot
+// be read.
+std::optional<std::vector<Case>> ReadCases(const std::string &casesPath)
+{
+    std::ifstream in(casesPath);
+    if (!in) {
+        std::cerr << "checkcases: cannot read " << casesPath << "\n";
+        return std::nullopt;
+    }
+    std::vector<Case> cases;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        const std::size_t tab = line.find('\t');
+        Case c{number, line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)};
+        if (c.keys.find_first_not_of(' ') == std::string::npos) {
+            std::cerr << casesPath << ":" << number << ": a case needs keys before the tab\n";
+            return std::nullopt;
+        }
+        cases.push_back(c);
+    }
+    return cases;
+}
 
 } // namespace
 
@@ -400,29 +336,11 @@ int main(int argc, char **argv)
     }
     const std::string driver = argv[1];
     const std::string casesPath = argv[2];
-    std::ifstream in(casesPath);
-    if (!in) {
-        std::cerr << "checkcases: cannot read " << casesPath << "\n";
+    const std::optional<std::vector<Case>> cases = ReadCases(casesPath);
+    if (!cases)
         return 2;
-    }
-
-    std::vector<Case> cases;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#')
-            continue;
-        const std::size_t tab = line.find('\t');
-        Case c{number, line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)};
-        if (c.keys.find_first_not_of(' ') == std::string::npos) {
-            std::cerr << casesPath << ":" << number << ": a case needs keys before the tab\n";
-            return 2;
-        }
-        cases.push_back(c);
-    }
-
     std::vector<std::string> keys;
-    for (const Case &c : cases)
+    for (const Case &c : *cases)
         keys.push_back(c.keys);
     std::string runError;
     const std::optional<std::vector<std::string>> outputs = vesk::drivertest::RunDriver(driver, keys, runError);
@@ -430,46 +348,14 @@ int main(int argc, char **argv)
         std::cerr << "checkcases: " << runError << "\n";
         return 2;
     }
-
-    if (outputs->size() != cases.size()) {
-        std::cerr << casesPath << ": " << cases.size() << " cases gave " << outputs->size() << " output lines\n";
+    if (outputs->size() != cases->size()) {
+        std::cerr << casesPath << ": " << cases->size() << " cases gave " << outputs->size() << " output lines\n";
         return 1;
     }
-
     int failed = 0;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case &c = cases[i];
-        std::vector<std::string> problems;
-        std::string error;
-        std::optional<std::vector<Expectation>> expectations = ExpectationReader(c.expectations).Read(error);
-        std::optional<Json> out = JsonReader((*outputs)[i]).Read();
-        if (!expectations) {
-            problems.push_back("cannot read the expectations: " + error);
-        } else if (!out || out->kind != Json::Object) {
-            problems.push_back("the output is not a JSON object");
-        } else {
-            bool boxesNamed = false;
-            bool errorNamed = false;
-            for (const Expectation &e : *expectations) {
-                boxesNamed = boxesNamed || e.name == "boxes";
-                errorNamed = errorNamed || e.name == "error";
-            }
-            if (!boxesNamed && !errorNamed)
-                expectations->push_back({"boxes", Value{true, "", {}}});
-            if (!errorNamed && out->Member("error"))
-                problems.push_back("unexpected error: " + out->Member("error")->text);
-            for (const Expectation &e : *expectations) {
-                std::string why;
-                std::optional<Value> actual = Actual(*out, e.name, why);
-                if (!actual) {
-                    if (!out->Member("error") || errorNamed)
-                        problems.push_back(e.name + ": " + why);
-                    continue;
-                }
-                if (!(*actual == e.value))
-                    problems.push_back(e.name + ": expected " + Show(e.value) + ", got " + Show(*actual));
-            }
-        }
+    for (std::size_t i = 0; i < cases->size(); ++i) {
+        const Case &c = (*cases)[i];
+        const std::vector<std::string> problems = Problems(c, (*outputs)[i]);
         if (problems.empty())
             continue;
         ++failed;
@@ -478,6 +364,6 @@ int main(int argc, char **argv)
             std::cout << "    " << problem << "\n";
         std::cout << "    output: " << (*outputs)[i] << "\n";
     }
-    std::cout << cases.size() - failed << " of " << cases.size() << " cases of " << casesPath << " matched\n";
+    std::cout << cases->size() - failed << " of " << cases->size() << " cases of " << casesPath << " matched\n";
     return failed == 0 ? 0 : 1;
 }

@@ -10,22 +10,15 @@
 
 namespace vesk::keys {
 
+class ProgramLifecycle;
+
 // Whether an input line is a case: not blank and not a comment ("#" as the
 // first non-blank character).
 bool IsCaseLine(std::string_view line);
 
-// Runs cases, each from a freshly started program.
-//
-// Building the windows costs far more than most cases, so the driver keeps
-// one program and brings it back to its start-up state between cases: both
-// cores are replaced by newly constructed ones, the forms mirror them (every
-// control state they show is mirrored from the core), the scientific window is
-// the one shown, no window is active, nothing has the focus and no box is
-// recorded. A case that ends the program closes its windows, but the driver
-// takes the main window's close before the program does, so the program goes
-// on and the next case shows the same windows again. With freshPrograms set
-// (VESK_KEYS_FRESH=1 in vesk-keys), every case builds its own program instead,
-// and a close ends it as in the calculator; the tests compare the two ways.
+// Runs cases, each on a program in its start-up state (see ProgramLifecycle:
+// one program kept and brought back, or with freshPrograms set, which
+// VESK_KEYS_FRESH=1 sets in vesk-keys, a newly built one for every case).
 class Driver {
 public:
     explicit Driver(bool freshPrograms = false);
@@ -38,17 +31,7 @@ public:
     std::string RunCase(std::string_view line);
 
 private:
-    struct Program;
-    void StartProgram();
-    void RestartProgram();
-
-    bool FFreshPrograms;
-    std::unique_ptr<Program> FProgram;
-    int FCasesSinceEvents = 0;
+    std::unique_ptr<ProgramLifecycle> FLifecycle;
 };
-
-// Appends text as a JSON string, quotes included. Control characters are
-// escaped; bytes that are not UTF-8 become U+FFFD.
-void AppendJsonString(std::string &out, std::string_view text);
 
 } // namespace vesk::keys

@@ -2,6 +2,7 @@
 // from lines of key tokens read from standard input or from files, and prints
 // one JSON line per case with what the windows show.
 #include "driver.h"
+#include "jsonwriter.h"
 
 #include <QApplication>
 
@@ -76,9 +77,7 @@ void RunInput(vesk::keys::Driver &driver, const Input &input)
         try {
             out = driver.RunCase(line);
         } catch (const std::exception &error) {
-            out = "{\"error\":";
-            vesk::keys::AppendJsonString(out, std::string("the case could not run: ") + error.what());
-            out += '}';
+            out = vesk::keys::ErrorJson(std::string("the case could not run: ") + error.what());
         }
         out += '\n';
         std::fwrite(out.data(), 1, out.size(), stdout);
