@@ -23,9 +23,9 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vesk {
 
@@ -33,19 +33,19 @@ enum class TErrorKind : std::uint8_t { ekDivisionByZero, ekNegativeNumber, ekMes
 enum class TAngleMode : std::uint8_t { amDegrees, amRadians, amGrads };
 enum class TTrigFunc : std::uint8_t { tfSin, tfCos, tfTan };
 
-// One open bracket: the state of the enclosing level saved by "(".
+// One waiting level of the precedence engine: an operation whose right
+// operand is not complete yet. Value and Op stay when Pending is cleared.
+struct TWaitingOp {
+    Extended Value = 0;
+    bool Pending = false;
+    TSciKey Op = TSciKey::skNone;
+};
+
+// One open bracket: the levels of the enclosing level saved by "(".
 struct TBracketFrame {
-    std::int32_t Depth = 0;
-    bool OuterPending = false;
-    Extended OuterValue = 0;
-    TSciKey OuterOp = TSciKey::skNone;
-    bool MulPending = false;
-    Extended MulValue = 0;
-    TSciKey MulOp = TSciKey::skNone;
-    bool AddPending = false;
-    Extended AddValue = 0;
-    TSciKey AddOp = TSciKey::skNone;
-    std::unique_ptr<TBracketFrame> Next; // the next older frame
+    TWaitingOp Outer; // the operation waiting outside the bracket
+    TWaitingOp Mul;
+    TWaitingOp Add;
 };
 
 // The scientific window's keys for the shared number-entry machine.
@@ -203,14 +203,15 @@ public:
     TSciKey LastKey() const { return FLastKey; }
     TSciKey PendingOp() const { return FPendingOp; }
     TSciKey HighlightKey() const { return FHighlightKey; }
-    std::int32_t BracketDepth() const { return FBracketDepth; }
-    int BracketFrameCount() const; // walks the frame list
-    bool OuterPending() const { return FOuterPending; }
-    Extended OuterValue() const { return FOuterValue; }
-    bool MulPending() const { return FMulPending; }
-    Extended MulValue() const { return FMulValue; }
-    bool AddPending() const { return FAddPending; }
-    Extended AddValue() const { return FAddValue; }
+    // One frame for each open bracket: the depth is the number of frames.
+    std::int32_t BracketDepth() const { return static_cast<std::int32_t>(FBracketFrames.size()); }
+    int BracketFrameCount() const { return static_cast<int>(FBracketFrames.size()); }
+    bool OuterPending() const { return FOuter.Pending; }
+    Extended OuterValue() const { return FOuter.Value; }
+    bool MulPending() const { return FMul.Pending; }
+    Extended MulValue() const { return FMul.Value; }
+    bool AddPending() const { return FAdd.Pending; }
+    Extended AddValue() const { return FAdd.Value; }
     Extended QEA() const { return FQEA; }
     Extended QEB() const { return FQEB; }
     Extended QEC() const { return FQEC; }
@@ -254,9 +255,11 @@ private:
 
     // ---- Brackets (brackets.cpp) ----
     void PushBracketFrame();
-    TBracketFrame *FindBracketFrame(std::int32_t depth, TBracketFrame **predecessor);
-    void RemoveBracketFrame(std::int32_t depth);
+    const TBracketFrame *FindBracketFrame(std::int32_t depth) const;
+    void PopBracketFrame();
     void DropBracketFrames();
+    void StopWaiting();
+    void RestoreEnclosingLevel();
     std::string DoLeftBracket(const std::string &text);
     std::string DoRightBracket(const std::string &text, bool inv);
     std::string BracketMarker() const;
@@ -302,17 +305,10 @@ private:
     Extended FMemory = 0;
     Extended FDisplayValue = 0;
     TSciKey FPendingOp = TSciKey::skNone;
-    std::int32_t FBracketDepth = 0;
-    bool FOuterPending = false;
-    Extended FOuterValue = 0;
-    TSciKey FOuterOp = TSciKey::skNone;
-    bool FMulPending = false;
-    Extended FMulValue = 0;
-    TSciKey FMulOp = TSciKey::skNone;
-    bool FAddPending = false;
-    Extended FAddValue = 0;
-    TSciKey FAddOp = TSciKey::skNone;
-    std::unique_ptr<TBracketFrame> BracketFrames; // head: the innermost bracket
+    TWaitingOp FOuter; // the operation waiting outside the innermost bracket
+    TWaitingOp FMul;   // a X or / waiting for a power
+    TWaitingOp FAdd;   // a + or - waiting for a product or a power
+    std::vector<TBracketFrame> FBracketFrames; // back: the innermost bracket
 
     // The entry state of the calculation, kept while the quadratic-equation
     // view uses the entry keys and put back when the scientific view returns.
