@@ -40,9 +40,7 @@ void ScientificCalculator::InitKeyTableAndState()
     FMul = {};
     FAdd = {};
     FKeptEntry = {};
-    FQEA = 0;
-    FQEB = 0;
-    FQEC = 0;
+    FQECoefficients = {};
     FQEX1 = 0;
     FQEX2 = 0;
 
@@ -56,8 +54,8 @@ void ScientificCalculator::InitKeyTableAndState()
     FQuadControlsShown = false;
     FScientificChecked = true;
     FQEquationChecked = false;
-    FStepText = "A:";
-    FPhaseText = "Input Value";
+    FQuadStep = TQuadStep::qsA;
+    FQuadPhase = TQuadPhase::qpInputValue;
     FAngleMode = TAngleMode::amDegrees;
     FInvChecked = false;
     FHypChecked = false;

@@ -11,7 +11,7 @@
 // The implementation is split by subject: scientificcore.cpp (state, entry,
 // reset, key dispatch), engine.cpp (+ - X / = x^y), brackets.cpp, functions.cpp
 // (square root .. n!, e, Pi), trig.cpp, memory.cpp, and
-// quadratic/quadraticcore.cpp (the quadratic-equation view).
+// quadratic.cpp (the quadratic-equation view).
 #pragma once
 
 #include "core/display/dialogs.h"
@@ -47,6 +47,13 @@ struct TBracketFrame {
     TWaitingOp Mul;
     TWaitingOp Add;
 };
+
+// The quadratic-equation view's step (lbQEValue) and phase (lbQENav). The
+// labels' texts are in one table each (QuadStepText, QuadPhaseText).
+enum class TQuadStep : std::uint8_t { qsA, qsB, qsC, qsX1, qsX2 };
+enum class TQuadPhase : std::uint8_t { qpInputValue, qpInputedValue, qpResult };
+const std::string &QuadStepText(TQuadStep step);
+const std::string &QuadPhaseText(TQuadPhase phase);
 
 // The scientific window's keys for the shared number-entry machine.
 struct SciEntryTraits {
@@ -184,8 +191,8 @@ public:
     TAngleMode AngleMode() const { return FAngleMode; }
     bool ScientificViewChecked() const { return FScientificChecked; } // mnScientific
     bool QEquationViewChecked() const { return FQEquationChecked; }   // mnQEquation
-    const std::string &StepText() const { return FStepText; }   // lbQEValue
-    const std::string &PhaseText() const { return FPhaseText; } // lbQENav
+    const std::string &StepText() const { return QuadStepText(FQuadStep); }    // lbQEValue
+    const std::string &PhaseText() const { return QuadPhaseText(FQuadPhase); } // lbQENav
     bool QuadControlsShown() const { return FQuadControlsShown; } // lbQENav, lbQEValue, btnPrev, btnNext
     // Enabled state of a key button: the 40 keys of the table, skPrev, skNext.
     bool ButtonEnabled(TSciKey key) const { return FButtonEnabled[SciKeyIndex(key)]; }
@@ -212,9 +219,9 @@ public:
     Extended MulValue() const { return FMul.Value; }
     bool AddPending() const { return FAdd.Pending; }
     Extended AddValue() const { return FAdd.Value; }
-    Extended QEA() const { return FQEA; }
-    Extended QEB() const { return FQEB; }
-    Extended QEC() const { return FQEC; }
+    Extended QEA() const { return FQECoefficients[0]; }
+    Extended QEB() const { return FQECoefficients[1]; }
+    Extended QEC() const { return FQECoefficients[2]; }
     Extended QEX1() const { return FQEX1; }
     Extended QEX2() const { return FQEX2; }
 
@@ -288,7 +295,7 @@ private:
     std::string MemoryStore(const std::string &text);
     std::string MemoryAdd(const std::string &text);
 
-    // ---- Quadratic-equation view (quadratic/quadraticcore.cpp) ----
+    // ---- Quadratic-equation view (quadratic.cpp) ----
     void QuadraticNext();
     void QuadraticPrev();
     void QuadraticClear();
@@ -321,9 +328,8 @@ private:
     KeptEntry FKeptEntry;
 
     // ---- Quadratic-equation values ----
-    Extended FQEA = 0;
-    Extended FQEB = 0;
-    Extended FQEC = 0;
+    // A, B and C, indexed by the input step (qsA, qsB, qsC).
+    std::array<Extended, 3> FQECoefficients{};
     Extended FQEX1 = 0;
     Extended FQEX2 = 0;
 
@@ -336,8 +342,8 @@ private:
     TAngleMode FAngleMode = TAngleMode::amDegrees;
     bool FScientificChecked = true;
     bool FQEquationChecked = false;
-    std::string FStepText = "A:";
-    std::string FPhaseText = "Input Value";
+    TQuadStep FQuadStep = TQuadStep::qsA;
+    TQuadPhase FQuadPhase = TQuadPhase::qpInputValue;
     bool FQuadControlsShown = false;
     std::array<bool, kSciButtonCount> FButtonEnabled{};
     std::array<bool, kSciButtonCount> FButtonRed{};
