@@ -2,14 +2,13 @@
 // outside the bracket and the two waiting levels) in a frame and starts a
 // fresh level; ")" finishes the innermost level, shows its value and brings
 // the enclosing level back, leaving the outer operation to the next operator
-// key. The frames are a singly linked list, head = innermost bracket, one
-// frame for each depth from 1 to FBracketDepth.
+// key. The frames are a stack, back = innermost bracket, one frame for each
+// depth from 1 to the depth, so the depth is the number of frames.
 #include "core/scientific/scientificcore.h"
 
 #include "core/display/numbertext.h"
 
 #include <string>
-#include <utility>
 
 namespace vesk {
 
@@ -17,60 +16,32 @@ using enum TSciKey;
 
 void ScientificCalculator::PushBracketFrame()
 {
-    auto frame = std::make_unique<TBracketFrame>();
-    frame->Depth = FBracketDepth;
-    frame->OuterPending = FOuterPending;
-    frame->OuterValue = FOuterValue;
-    frame->OuterOp = FOuterOp;
-    frame->MulPending = FMulPending;
-    frame->MulValue = FMulValue;
-    frame->MulOp = FMulOp;
-    frame->AddPending = FAddPending;
-    frame->AddValue = FAddValue;
-    frame->AddOp = FAddOp;
-    frame->Next = std::move(BracketFrames);
-    BracketFrames = std::move(frame);
+    FBracketFrames.push_back({FOuter, FMul, FAdd});
 }
 
-TBracketFrame *ScientificCalculator::FindBracketFrame(std::int32_t depth, TBracketFrame **predecessor)
+// The frame saved by the "(" that opened depth (1 = outermost), or none.
+const TBracketFrame *ScientificCalculator::FindBracketFrame(std::int32_t depth) const
 {
-    TBracketFrame *before = nullptr;
-    for (TBracketFrame *frame = BracketFrames.get(); frame; frame = frame->Next.get()) {
-        if (frame->Depth == depth) {
-            if (predecessor)
-                *predecessor = before;
-            return frame;
-        }
-        before = frame;
-    }
-    if (predecessor)
-        *predecessor = nullptr;
-    return nullptr;
+    if (depth < 1 || depth > BracketDepth())
+        return nullptr;
+    return &FBracketFrames[static_cast<std::size_t>(depth) - 1];
 }
 
-void ScientificCalculator::RemoveBracketFrame(std::int32_t depth)
+void ScientificCalculator::PopBracketFrame()
 {
-    TBracketFrame *before = nullptr;
-    TBracketFrame *frame = FindBracketFrame(depth, &before);
-    if (!frame)
-        return;
-    std::unique_ptr<TBracketFrame> &link = before ? before->Next : BracketFrames;
-    // Take the frame out before releasing it, so that its own release never
-    // reaches the frames behind it.
-    std::unique_ptr<TBracketFrame> removed = std::move(link);
-    link = std::move(removed->Next);
+    if (!FBracketFrames.empty())
+        FBracketFrames.pop_back();
 }
 
 void ScientificCalculator::DropBracketFrames()
 {
-    for (std::int32_t depth = FBracketDepth; depth >= 1; --depth)
-        RemoveBracketFrame(depth);
+    FBracketFrames.clear();
 }
 
 std::string ScientificCalculator::BracketMarker() const
 {
     std::string marker(1, '[');
-    marker += std::to_string(FBracketDepth);
+    marker += std::to_string(BracketDepth());
     marker += ']';
     return marker;
 }
@@ -87,32 +58,23 @@ std::string ScientificCalculator::DoLeftBracket(const std::string &text)
     if (keepOperand) {
         if (!text.empty())
             DisplayTextToNumber(text); // a text that is not a number still stops the key
-        FOuterValue = FOperand;
-        FOuterOp = FPendingOp;
-        FOuterPending = true;
+        FOuter = {FOperand, true, FPendingOp};
     } else if (!text.empty() && !marker) {
         // A number stands on the display: what waited so far waits outside.
         const Extended outer = DisplayTextToNumber(text);
-        FOuterValue = outer;
-        FOuterOp = FPendingOp;
-        FOuterPending = true;
+        FOuter = {outer, true, FPendingOp};
     } else {
         // A bracket right after a bracket, or on an empty display.
         FPendingOp = skNone;
-        FOuterPending = false;
-        FMulPending = false;
-        FAddPending = false;
+        StopWaiting();
     }
-    ++FBracketDepth;
     PushBracketFrame();
     FPendingOp = skNone;
-    FOuterPending = false;
-    FMulPending = false;
-    FAddPending = false;
+    StopWaiting();
     FLastKey = skLBracket;
     FHighlightKey = skLBracket;
     RefreshKeyHighlight();
-    return std::to_string(FBracketDepth);
+    return std::to_string(BracketDepth());
 }
 
 void ScientificCalculator::btnLBracketClick()
@@ -125,55 +87,25 @@ void ScientificCalculator::btnLBracketClick()
     FDisplayText = BracketMarker();
 }
 
-std::string ScientificCalculator::DoRightBracket(const std::string &text, bool inv)
+// The enclosing level comes back from the innermost frame. Its outer
+// operation becomes the current one, with the outer value as left operand,
+// so that a further ")" or an operator key performs it.
+void ScientificCalculator::RestoreEnclosingLevel()
 {
-    if (FBracketDepth == 0)
-        return text;
-    if (text.empty() || text == BracketMarker()) {
-        // An empty bracket closes without a value; the operation saved
-        // outside it is dropped.
-        RemoveBracketFrame(FBracketDepth);
-        --FBracketDepth;
-        FOuterPending = false;
-        FMulPending = false;
-        FAddPending = false;
-        return {};
-    }
-
-    FDisplayValue = DisplayTextToNumber(text);
-    // A ")" right after an inner ")" performs the operation that one brought
-    // back, as the current operation.
-    const TStepEnd end = FinishLevel(inv);
-    if (end == TStepEnd::seStopped)
-        return {};
-    std::string result = StepResult(end, text);
-
-    // The enclosing level comes back. Its outer operation becomes the current
-    // one, with the outer value as left operand, so that a further ")" or an
-    // operator key performs it.
-    FOuterPending = false;
-    FMulPending = false;
-    FAddPending = false;
-    const TBracketFrame *frame = FindBracketFrame(FBracketDepth, nullptr);
-    if (frame && frame->OuterPending) {
-        FOuterPending = true;
-        FOuterValue = frame->OuterValue;
-        FOperand = frame->OuterValue;
-        FOuterOp = frame->OuterOp;
-        FPendingOp = frame->OuterOp;
-        if (frame->MulPending) {
-            FMulPending = true;
-            FMulValue = frame->MulValue;
-            FMulOp = frame->MulOp;
-        }
-        if (frame->AddPending) {
-            FAddPending = true;
-            FAddValue = frame->AddValue;
-            FAddOp = frame->AddOp;
-        }
+    StopWaiting();
+    const TBracketFrame *frame = FindBracketFrame(BracketDepth());
+    if (frame && frame->Outer.Pending) {
+        FOuter = frame->Outer;
+        FOperand = frame->Outer.Value;
+        FPendingOp = frame->Outer.Op;
+        // A level that did not wait keeps the value and operator it has.
+        if (frame->Mul.Pending)
+            FMul = frame->Mul;
+        if (frame->Add.Pending)
+            FAdd = frame->Add;
         // The outer value is a left operand only for an operator that waited
         // outside; a bracket opened with no operator pending restores none.
-        if (IsBinaryOperatorKey(FOuterOp)) {
+        if (IsBinaryOperatorKey(FOuter.Op)) {
             FOperandText = NumberToDisplayText(FOperand);
         } else {
             FOperand = 0;
@@ -186,9 +118,38 @@ std::string ScientificCalculator::DoRightBracket(const std::string &text, bool i
         FOperand = 0;
         FOperandText.clear();
     }
+}
 
-    RemoveBracketFrame(FBracketDepth);
-    --FBracketDepth;
+// The levels stop waiting; their values and operators stay.
+void ScientificCalculator::StopWaiting()
+{
+    FOuter.Pending = false;
+    FMul.Pending = false;
+    FAdd.Pending = false;
+}
+
+std::string ScientificCalculator::DoRightBracket(const std::string &text, bool inv)
+{
+    if (FBracketFrames.empty())
+        return text;
+    if (text.empty() || text == BracketMarker()) {
+        // An empty bracket closes without a value; the operation saved
+        // outside it is dropped.
+        PopBracketFrame();
+        StopWaiting();
+        return {};
+    }
+
+    FDisplayValue = DisplayTextToNumber(text);
+    // A ")" right after an inner ")" performs the operation that one brought
+    // back, as the current operation.
+    const TStepEnd end = FinishLevel(inv);
+    if (end == TStepEnd::seStopped)
+        return {};
+    std::string result = StepResult(end, text);
+
+    RestoreEnclosingLevel();
+    PopBracketFrame();
     FLastKey = skRBracket;
     FHighlightKey = skRBracket;
     RefreshKeyHighlight();
@@ -201,8 +162,8 @@ void ScientificCalculator::btnRBracketClick()
     const std::string text = FDisplayText;
     // Only a bracket that closes with a value can fail with an error reset,
     // and on success it always leaves a text on the display.
-    const bool closesValue = FBracketDepth > 0 && !text.empty() && text != BracketMarker();
-    const bool closesEmpty = FBracketDepth > 0 && !closesValue;
+    const bool closesValue = BracketDepth() > 0 && !text.empty() && text != BracketMarker();
+    const bool closesEmpty = BracketDepth() > 0 && !closesValue;
     if (FTape && closesValue)
         FTapeLine.BeginRightBracket(text);
     const std::string result = DoRightBracket(text, inv);
@@ -219,7 +180,7 @@ void ScientificCalculator::btnRBracketClick()
         SetInv(false);
     // The count comes from the depth, so it stays exact beyond 99.
     if (!FBracketText.empty())
-        FBracketText = FBracketDepth > 0 ? "(=" + std::to_string(FBracketDepth) : std::string();
+        FBracketText = BracketDepth() > 0 ? "(=" + std::to_string(BracketDepth()) : std::string();
     // Painted directly, whatever FHighlightKey holds.
     FButtonRed[SciKeyIndex(skLBracket)] = false;
     FButtonRed[SciKeyIndex(skRBracket)] = true;

@@ -151,27 +151,27 @@ std::string ScientificCalculator::StepResult(TStepEnd end, const std::string &te
 
 void ScientificCalculator::ApplyAddLevel(Extended &x)
 {
-    if (FAddOp == skAdd)
-        x = dec::Add(FAddValue, x);
-    else if (FAddOp == skSubtract)
-        x = dec::Subtract(FAddValue, x);
-    FAddPending = false;
+    if (FAdd.Op == skAdd)
+        x = dec::Add(FAdd.Value, x);
+    else if (FAdd.Op == skSubtract)
+        x = dec::Subtract(FAdd.Value, x);
+    FAdd.Pending = false;
 }
 
 bool ScientificCalculator::ApplyMulLevel(Extended &x)
 {
     bool ok = true;
-    if (FMulOp == skMultiply) {
-        x = dec::Multiply(FMulValue, x);
-    } else if (FMulOp == skDivide) {
+    if (FMul.Op == skMultiply) {
+        x = dec::Multiply(FMul.Value, x);
+    } else if (FMul.Op == skDivide) {
         if (x == 0) {
             ResetAfterError(TErrorKind::ekDivisionByZero);
             ok = false;
         } else {
-            x = dec::Divide(FMulValue, x);
+            x = dec::Divide(FMul.Value, x);
         }
     }
-    FMulPending = false;
+    FMul.Pending = false;
     return ok;
 }
 
@@ -209,13 +209,13 @@ bool ScientificCalculator::ApplyPower(Extended &x, bool inv)
 
 void ScientificCalculator::FoldAddLevel()
 {
-    if (FAddPending)
+    if (FAdd.Pending)
         ApplyAddLevel(FDisplayValue);
 }
 
 bool ScientificCalculator::FoldMulLevel()
 {
-    return !FMulPending || ApplyMulLevel(FDisplayValue);
+    return !FMul.Pending || ApplyMulLevel(FDisplayValue);
 }
 
 // V := left / V, refusing a zero divisor with the division-by-zero reset.
@@ -272,20 +272,18 @@ ScientificCalculator::TStepEnd ScientificCalculator::FinishCurrentOp(bool inv)
 // let an outer addition wait and leave the addition level alone.
 ScientificCalculator::TStepEnd ScientificCalculator::FinishOuterOp(TSciKey column, bool inv)
 {
-    if (!FOuterPending)
+    if (!FOuter.Pending)
         return TStepEnd::seKeepText;
     const bool tighter = column == skMultiply;
-    const Extended outer = FOuterValue;
-    switch (FOuterOp) {
+    const Extended outer = FOuter.Value;
+    switch (FOuter.Op) {
     case skAdd:
     case skSubtract:
         if (tighter) {
-            FAddPending = true;
-            FAddValue = outer;
-            FAddOp = FOuterOp;
+            FAdd = FOuter;
             return TStepEnd::seKeepText;
         }
-        FDisplayValue = FOuterOp == skAdd ? dec::Add(outer, FDisplayValue) : dec::Subtract(outer, FDisplayValue);
+        FDisplayValue = FOuter.Op == skAdd ? dec::Add(outer, FDisplayValue) : dec::Subtract(outer, FDisplayValue);
         return TStepEnd::seShowValue;
     case skMultiply:
         FDisplayValue = dec::Multiply(outer, FDisplayValue);
@@ -356,11 +354,8 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
         case skAdd:
         case skSubtract:
             // X and / bind tighter: the addition waits for their result.
-            if (hasOperand) {
-                FAddPending = true;
-                FAddValue = FOperand;
-                FAddOp = FPendingOp;
-            }
+            if (hasOperand)
+                FAdd = {FOperand, true, FPendingOp};
             break;
         case skMultiply:
             if (hasOperand)
@@ -437,17 +432,13 @@ std::string ScientificCalculator::DoPower(const std::string &text, bool inv)
     if (FLastKey == skEqual || FLastKey == skXY) {
         // keep the text
     } else if (FLastKey == skRBracket) {
-        if (!FOuterPending) {
+        if (!FOuter.Pending) {
             levels = false;
-        } else if (IsAddLevelKey(FOuterOp)) {
-            FAddPending = true;
-            FAddValue = FOuterValue;
-            FAddOp = FOuterOp;
-        } else if (IsMulLevelKey(FOuterOp)) {
-            FMulPending = true;
-            FMulValue = FOuterValue;
-            FMulOp = FOuterOp;
-        } else if (FOuterOp == skXY) {
+        } else if (IsAddLevelKey(FOuter.Op)) {
+            FAdd = FOuter;
+        } else if (IsMulLevelKey(FOuter.Op)) {
+            FMul = FOuter;
+        } else if (FOuter.Op == skXY) {
             if (!ApplyPower(FDisplayValue, inv))
                 return {};
             end = TStepEnd::seShowValue;
@@ -464,9 +455,7 @@ std::string ScientificCalculator::DoPower(const std::string &text, bool inv)
             if (afterOperator || IsAddLevelKey(FLastKey)) {
                 end = TStepEnd::seShowValue;
             } else if (hasOperand) {
-                FAddPending = true;
-                FAddValue = FOperand;
-                FAddOp = pending;
+                FAdd = {FOperand, true, pending};
                 end = TStepEnd::seKeepText;
             } else {
                 end = TStepEnd::seKeepText;
@@ -475,9 +464,7 @@ std::string ScientificCalculator::DoPower(const std::string &text, bool inv)
             if (afterOperator || IsMulLevelKey(FLastKey)) {
                 end = TStepEnd::seShowValue;
             } else if (hasOperand) {
-                FMulPending = true;
-                FMulValue = FOperand;
-                FMulOp = pending;
+                FMul = {FOperand, true, pending};
                 end = TStepEnd::seKeepText;
             } else {
                 end = TStepEnd::seKeepText;

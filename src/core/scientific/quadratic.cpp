@@ -2,11 +2,11 @@
 // switches, and the step machine that takes A, B and C from the display and
 // shows the roots X1 and X2 of A*x^2 + B*x + C = 0.
 //
-// The state of the step machine is held by the two label texts, the step
-// label (FStepText: "A:", "B:", "C:", "X1:", "X2:") and the phase label
-// (FPhaseText: "Input Value", "Inputed Value", "Result"); Next and Prev
-// decide by comparing them. Next and Prev also work in the scientific view
-// (typed "m" and "n"), on the labels as they were left.
+// The state of the step machine is the step (FQuadStep: A, B, C, X1, X2) and
+// the phase (FQuadPhase: a coefficient being input, a stored coefficient
+// shown, a root shown); the two labels show their texts. Next and Prev also
+// work in the scientific view (typed "m" and "n"), on the state as it was
+// left.
 #include "core/scientific/scientificcore.h"
 
 #include "core/display/checkedfloat.h"
@@ -15,6 +15,8 @@
 #include "core/scientific/quadraticroots.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <iterator>
 
@@ -24,10 +26,6 @@ using enum TSciKey;
 
 namespace {
 
-constexpr const char *kInputValue = "Input Value";
-constexpr const char *kInputedValue = "Inputed Value";
-constexpr const char *kResult = "Result";
-
 // The function keys and operators that only the scientific view enables.
 constexpr TSciKey kScientificOnlyKeys[] = {
     skSqrt, skPercent, sk1DivX, skAdd, skSubtract, skMultiply, skDivide, skEqual,
@@ -35,7 +33,25 @@ constexpr TSciKey kScientificOnlyKeys[] = {
     skXY, skX3, skX2, skLn, skLg, skNFact,
 };
 
+constexpr std::size_t Index(TQuadStep step) { return static_cast<std::size_t>(step); }
+
+TQuadStep StepAfter(TQuadStep step) { return static_cast<TQuadStep>(Index(step) + 1); }
+TQuadStep StepBefore(TQuadStep step) { return static_cast<TQuadStep>(Index(step) - 1); }
+
 } // namespace
+
+// The label texts, in enum order.
+const std::string &QuadStepText(TQuadStep step)
+{
+    static const std::array<std::string, 5> texts{"A:", "B:", "C:", "X1:", "X2:"};
+    return texts[Index(step)];
+}
+
+const std::string &QuadPhaseText(TQuadPhase phase)
+{
+    static const std::array<std::string, 3> texts{"Input Value", "Inputed Value", "Result"};
+    return texts[static_cast<std::size_t>(phase)];
+}
 
 // ---- View switches ---------------------------------------------------------
 // Neither touches the pending calculation, the indicators, the angle mode,
@@ -65,8 +81,8 @@ void ScientificCalculator::mnQEquationClick()
     FScientificChecked = false;
     FQEquationChecked = true;
     FQuadControlsShown = true;
-    FPhaseText = kInputValue;
-    FStepText = "A:";
+    FQuadPhase = TQuadPhase::qpInputValue;
+    FQuadStep = TQuadStep::qsA;
     FButtonEnabled[SciKeyIndex(skPrev)] = false;
     SetEntryKeysEnabled(true);
     for (TSciKey key : kScientificOnlyKeys)
@@ -125,52 +141,49 @@ void ScientificCalculator::SetEntryKeysEnabled(bool enabled)
 
 void ScientificCalculator::QuadraticNext()
 {
-    if (FStepText == "A:") {
-        if (FPhaseText == kInputedValue) {
-            FStepText = "B:";
-            FPhaseText = kInputedValue;
-            FDisplayText = NumberToDisplayText(FQEB);
+    using enum TQuadStep;
+    const bool shown = FQuadPhase == TQuadPhase::qpInputedValue;
+    switch (FQuadStep) {
+    case qsA:
+    case qsB:
+        if (shown) {
+            FQuadStep = StepAfter(FQuadStep);
+            FDisplayText = NumberToDisplayText(FQECoefficients[Index(FQuadStep)]);
         } else if (!FDisplayText.empty()) {
             // A text that is not a number stops here with nothing stored.
-            FQEA = DisplayTextToNumber(FDisplayText);
-            FStepText = "B:";
-            FPhaseText = kInputValue;
+            FQECoefficients[Index(FQuadStep)] = DisplayTextToNumber(FDisplayText);
+            FQuadStep = StepAfter(FQuadStep);
+            FQuadPhase = TQuadPhase::qpInputValue;
             FDisplayText.clear();
             FHasComma = false;
         }
-    } else if (FStepText == "B:") {
-        if (FPhaseText == kInputedValue) {
-            FStepText = "C:";
-            FPhaseText = kInputedValue;
-            FDisplayText = NumberToDisplayText(FQEC);
-        } else if (!FDisplayText.empty()) {
-            FQEB = DisplayTextToNumber(FDisplayText);
-            FStepText = "C:";
-            FPhaseText = kInputValue;
-            FDisplayText.clear();
-            FHasComma = false;
-        }
-    } else if (FStepText == "C:") {
+        break;
+    case qsC: {
         // "C shown" solves anew from the stored coefficients, so the roots it
         // leads to always belong to them (the C typed before Prev, or a B lost
         // by Prev in B input, cannot leave stale roots standing).
-        bool solve = FPhaseText == kInputedValue;
+        bool solve = shown;
         if (!solve && !FDisplayText.empty()) {
-            FQEC = DisplayTextToNumber(FDisplayText);
+            FQECoefficients[Index(qsC)] = DisplayTextToNumber(FDisplayText);
             solve = true;
         }
         if (solve) {
             SolveQuadratic();
             // A negative discriminant has led back to A input and ends Next
             // without the highlight.
-            if (FStepText != "X1:")
+            if (FQuadStep != qsX1)
                 return;
         }
-        SetEntryKeysEnabled(FPhaseText == kInputValue);
-    } else if (FStepText == "X1:") {
-        FStepText = "X2:";
-        FPhaseText = kResult;
+        SetEntryKeysEnabled(FQuadPhase == TQuadPhase::qpInputValue);
+        break;
+    }
+    case qsX1:
+        FQuadStep = qsX2;
+        FQuadPhase = TQuadPhase::qpResult;
         FDisplayText = NumberToDisplayText(FQEX2);
+        break;
+    case qsX2:
+        break;
     }
     FHighlightKey = skNext;
     RefreshKeyHighlight();
@@ -178,23 +191,23 @@ void ScientificCalculator::QuadraticNext()
 
 void ScientificCalculator::QuadraticPrev()
 {
+    using enum TQuadStep;
     // Prev stores nothing and leaves the entry keys, btnPrev and FHasComma.
-    if (FStepText == "X2:") {
-        FStepText = "X1:";
-        FPhaseText = kResult;
+    switch (FQuadStep) {
+    case qsX2:
+        FQuadStep = qsX1;
+        FQuadPhase = TQuadPhase::qpResult;
         FDisplayText = NumberToDisplayText(FQEX1);
-    } else if (FStepText == "X1:") {
-        FStepText = "C:";
-        FPhaseText = kInputedValue;
-        FDisplayText = NumberToDisplayText(FQEC);
-    } else if (FStepText == "C:") {
-        FStepText = "B:";
-        FPhaseText = kInputedValue;
-        FDisplayText = NumberToDisplayText(FQEB);
-    } else if (FStepText == "B:") {
-        FStepText = "A:";
-        FPhaseText = kInputedValue;
-        FDisplayText = NumberToDisplayText(FQEA);
+        break;
+    case qsX1:
+    case qsC:
+    case qsB:
+        FQuadStep = StepBefore(FQuadStep);
+        FQuadPhase = TQuadPhase::qpInputedValue;
+        FDisplayText = NumberToDisplayText(FQECoefficients[Index(FQuadStep)]);
+        break;
+    case qsA:
+        break;
     }
     FHighlightKey = skPrev;
     RefreshKeyHighlight();
@@ -203,8 +216,8 @@ void ScientificCalculator::QuadraticPrev()
 void ScientificCalculator::QuadraticClear()
 {
     // The five values and the calculation state stay.
-    FStepText = "A:";
-    FPhaseText = kInputValue;
+    FQuadStep = TQuadStep::qsA;
+    FQuadPhase = TQuadPhase::qpInputValue;
     FDisplayText.clear();
     FHasComma = false;
     SetEntryKeysEnabled(true);
@@ -213,15 +226,13 @@ void ScientificCalculator::QuadraticClear()
     RefreshKeyHighlight();
 }
 
-// Solves with FQEA, FQEB and FQEC and shows X1, or shows the negative
+// Solves with the stored A, B and C and shows X1, or shows the negative
 // discriminant box and returns to A input. A run-time error stops it at the
 // failing step: the labels and the display are changed only at the end, and
 // X1 is stored before X2 is rounded.
 void ScientificCalculator::SolveQuadratic()
 {
-    const Extended a = FQEA;
-    const Extended b = FQEB;
-    const Extended c = FQEC;
+    const auto [a, b, c] = FQECoefficients;
     if (FTape)
         FTapeLine.BeginQuadratic(NumberToDisplayText(a), NumberToDisplayText(b), NumberToDisplayText(c));
     if (a != 0) {
@@ -235,8 +246,8 @@ void ScientificCalculator::SolveQuadratic()
             FDialogs.ShowInformation(kNegativeDiscriminant);
             if (FTape)
                 AddTapeLine(FTapeLine.FailedLine(kNegativeDiscriminant));
-            FStepText = "A:";
-            FPhaseText = kInputValue;
+            FQuadStep = TQuadStep::qsA;
+            FQuadPhase = TQuadPhase::qpInputValue;
             FDisplayText.clear();
             FHasComma = false;
             // Already enabled in C input; needed when C shown solved anew.
@@ -257,8 +268,8 @@ void ScientificCalculator::SolveQuadratic()
         FQEX1 = fp::Divide(fp::Add(root, -b), twoA);
         FQEX2 = fp::Divide(fp::Subtract(-b, root), twoA);
     }
-    FStepText = "X1:";
-    FPhaseText = kResult;
+    FQuadStep = TQuadStep::qsX1;
+    FQuadPhase = TQuadPhase::qpResult;
     FDisplayText = NumberToDisplayText(FQEX1);
     FButtonEnabled[SciKeyIndex(skPrev)] = true;
     if (FTape)

@@ -16,19 +16,12 @@ ScientificCalculator::ScientificCalculator(IDialogService &dialogs)
     InitKeyTableAndState();
 }
 
-// The frames form a singly linked list that can be very long; unlinking them
-// one at a time keeps the release from recursing once per frame.
-ScientificCalculator::~ScientificCalculator()
-{
-    while (BracketFrames)
-        BracketFrames = std::move(BracketFrames->Next);
-}
+ScientificCalculator::~ScientificCalculator() = default;
 
 void ScientificCalculator::Reset()
 {
     FTapeLine.Clear();
-    while (BracketFrames)
-        BracketFrames = std::move(BracketFrames->Next);
+    DropBracketFrames();
     InitKeyTableAndState();
 }
 
@@ -43,20 +36,11 @@ void ScientificCalculator::InitKeyTableAndState()
     FLastKey = skNone;
     FPendingOp = skNone;
     FHighlightKey = skNone;
-    FBracketDepth = 0;
-    FOuterPending = false;
-    FOuterValue = 0;
-    FOuterOp = skNone;
-    FMulPending = false;
-    FMulValue = 0;
-    FMulOp = skNone;
-    FAddPending = false;
-    FAddValue = 0;
-    FAddOp = skNone;
+    FOuter = {};
+    FMul = {};
+    FAdd = {};
     FKeptEntry = {};
-    FQEA = 0;
-    FQEB = 0;
-    FQEC = 0;
+    FQECoefficients = {};
     FQEX1 = 0;
     FQEX2 = 0;
 
@@ -70,22 +54,14 @@ void ScientificCalculator::InitKeyTableAndState()
     FQuadControlsShown = false;
     FScientificChecked = true;
     FQEquationChecked = false;
-    FStepText = "A:";
-    FPhaseText = "Input Value";
+    FQuadStep = TQuadStep::qsA;
+    FQuadPhase = TQuadPhase::qpInputValue;
     FAngleMode = TAngleMode::amDegrees;
     FInvChecked = false;
     FHypChecked = false;
     FDisplayText.clear();
     FBracketText.clear();
     FMemoryText.clear();
-}
-
-int ScientificCalculator::BracketFrameCount() const
-{
-    int count = 0;
-    for (const TBracketFrame *frame = BracketFrames.get(); frame; frame = frame->Next.get())
-        ++count;
-    return count;
 }
 
 bool ScientificCalculator::ReadDisplayValue(const std::string &text)
@@ -137,17 +113,10 @@ void ScientificCalculator::ResetCalculation(TSciKey highlight)
     FNumberAfterEqual = false;
     FLastKey = skNone;
     FPendingOp = skNone;
-    FOuterPending = false;
-    FMulPending = false;
-    FAddPending = false;
-    FOuterValue = 0;
-    FMulValue = 0;
-    FAddValue = 0;
-    FOuterOp = skNone;
-    FMulOp = skNone;
-    FAddOp = skNone;
+    FOuter = {};
+    FMul = {};
+    FAdd = {};
     DropBracketFrames();
-    FBracketDepth = 0;
     FKeptEntry = {};
     FHighlightKey = highlight;
     RefreshKeyHighlight();

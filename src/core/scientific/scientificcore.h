@@ -11,7 +11,7 @@
 // The implementation is split by subject: scientificcore.cpp (state, entry,
 // reset, key dispatch), engine.cpp (+ - X / = x^y), brackets.cpp, functions.cpp
 // (square root .. n!, e, Pi), trig.cpp, memory.cpp, and
-// quadratic/quadraticcore.cpp (the quadratic-equation view).
+// quadratic.cpp (the quadratic-equation view).
 #pragma once
 
 #include "core/display/dialogs.h"
@@ -23,9 +23,9 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vesk {
 
@@ -33,20 +33,27 @@ enum class TErrorKind : std::uint8_t { ekDivisionByZero, ekNegativeNumber, ekMes
 enum class TAngleMode : std::uint8_t { amDegrees, amRadians, amGrads };
 enum class TTrigFunc : std::uint8_t { tfSin, tfCos, tfTan };
 
-// One open bracket: the state of the enclosing level saved by "(".
-struct TBracketFrame {
-    std::int32_t Depth = 0;
-    bool OuterPending = false;
-    Extended OuterValue = 0;
-    TSciKey OuterOp = TSciKey::skNone;
-    bool MulPending = false;
-    Extended MulValue = 0;
-    TSciKey MulOp = TSciKey::skNone;
-    bool AddPending = false;
-    Extended AddValue = 0;
-    TSciKey AddOp = TSciKey::skNone;
-    std::unique_ptr<TBracketFrame> Next; // the next older frame
+// One waiting level of the precedence engine: an operation whose right
+// operand is not complete yet. Value and Op stay when Pending is cleared.
+struct TWaitingOp {
+    Extended Value = 0;
+    bool Pending = false;
+    TSciKey Op = TSciKey::skNone;
 };
+
+// One open bracket: the levels of the enclosing level saved by "(".
+struct TBracketFrame {
+    TWaitingOp Outer; // the operation waiting outside the bracket
+    TWaitingOp Mul;
+    TWaitingOp Add;
+};
+
+// The quadratic-equation view's step (lbQEValue) and phase (lbQENav). The
+// labels' texts are in one table each (QuadStepText, QuadPhaseText).
+enum class TQuadStep : std::uint8_t { qsA, qsB, qsC, qsX1, qsX2 };
+enum class TQuadPhase : std::uint8_t { qpInputValue, qpInputedValue, qpResult };
+const std::string &QuadStepText(TQuadStep step);
+const std::string &QuadPhaseText(TQuadPhase phase);
 
 // The scientific window's keys for the shared number-entry machine.
 struct SciEntryTraits {
@@ -184,8 +191,8 @@ public:
     TAngleMode AngleMode() const { return FAngleMode; }
     bool ScientificViewChecked() const { return FScientificChecked; } // mnScientific
     bool QEquationViewChecked() const { return FQEquationChecked; }   // mnQEquation
-    const std::string &StepText() const { return FStepText; }   // lbQEValue
-    const std::string &PhaseText() const { return FPhaseText; } // lbQENav
+    const std::string &StepText() const { return QuadStepText(FQuadStep); }    // lbQEValue
+    const std::string &PhaseText() const { return QuadPhaseText(FQuadPhase); } // lbQENav
     bool QuadControlsShown() const { return FQuadControlsShown; } // lbQENav, lbQEValue, btnPrev, btnNext
     // Enabled state of a key button: the 40 keys of the table, skPrev, skNext.
     bool ButtonEnabled(TSciKey key) const { return FButtonEnabled[SciKeyIndex(key)]; }
@@ -203,17 +210,18 @@ public:
     TSciKey LastKey() const { return FLastKey; }
     TSciKey PendingOp() const { return FPendingOp; }
     TSciKey HighlightKey() const { return FHighlightKey; }
-    std::int32_t BracketDepth() const { return FBracketDepth; }
-    int BracketFrameCount() const; // walks the frame list
-    bool OuterPending() const { return FOuterPending; }
-    Extended OuterValue() const { return FOuterValue; }
-    bool MulPending() const { return FMulPending; }
-    Extended MulValue() const { return FMulValue; }
-    bool AddPending() const { return FAddPending; }
-    Extended AddValue() const { return FAddValue; }
-    Extended QEA() const { return FQEA; }
-    Extended QEB() const { return FQEB; }
-    Extended QEC() const { return FQEC; }
+    // One frame for each open bracket: the depth is the number of frames.
+    std::int32_t BracketDepth() const { return static_cast<std::int32_t>(FBracketFrames.size()); }
+    int BracketFrameCount() const { return static_cast<int>(FBracketFrames.size()); }
+    bool OuterPending() const { return FOuter.Pending; }
+    Extended OuterValue() const { return FOuter.Value; }
+    bool MulPending() const { return FMul.Pending; }
+    Extended MulValue() const { return FMul.Value; }
+    bool AddPending() const { return FAdd.Pending; }
+    Extended AddValue() const { return FAdd.Value; }
+    Extended QEA() const { return FQECoefficients[0]; }
+    Extended QEB() const { return FQECoefficients[1]; }
+    Extended QEC() const { return FQECoefficients[2]; }
     Extended QEX1() const { return FQEX1; }
     Extended QEX2() const { return FQEX2; }
 
@@ -254,9 +262,11 @@ private:
 
     // ---- Brackets (brackets.cpp) ----
     void PushBracketFrame();
-    TBracketFrame *FindBracketFrame(std::int32_t depth, TBracketFrame **predecessor);
-    void RemoveBracketFrame(std::int32_t depth);
+    const TBracketFrame *FindBracketFrame(std::int32_t depth) const;
+    void PopBracketFrame();
     void DropBracketFrames();
+    void StopWaiting();
+    void RestoreEnclosingLevel();
     std::string DoLeftBracket(const std::string &text);
     std::string DoRightBracket(const std::string &text, bool inv);
     std::string BracketMarker() const;
@@ -285,7 +295,7 @@ private:
     std::string MemoryStore(const std::string &text);
     std::string MemoryAdd(const std::string &text);
 
-    // ---- Quadratic-equation view (quadratic/quadraticcore.cpp) ----
+    // ---- Quadratic-equation view (quadratic.cpp) ----
     void QuadraticNext();
     void QuadraticPrev();
     void QuadraticClear();
@@ -302,17 +312,10 @@ private:
     Extended FMemory = 0;
     Extended FDisplayValue = 0;
     TSciKey FPendingOp = TSciKey::skNone;
-    std::int32_t FBracketDepth = 0;
-    bool FOuterPending = false;
-    Extended FOuterValue = 0;
-    TSciKey FOuterOp = TSciKey::skNone;
-    bool FMulPending = false;
-    Extended FMulValue = 0;
-    TSciKey FMulOp = TSciKey::skNone;
-    bool FAddPending = false;
-    Extended FAddValue = 0;
-    TSciKey FAddOp = TSciKey::skNone;
-    std::unique_ptr<TBracketFrame> BracketFrames; // head: the innermost bracket
+    TWaitingOp FOuter; // the operation waiting outside the innermost bracket
+    TWaitingOp FMul;   // a X or / waiting for a power
+    TWaitingOp FAdd;   // a + or - waiting for a product or a power
+    std::vector<TBracketFrame> FBracketFrames; // back: the innermost bracket
 
     // The entry state of the calculation, kept while the quadratic-equation
     // view uses the entry keys and put back when the scientific view returns.
@@ -325,9 +328,8 @@ private:
     KeptEntry FKeptEntry;
 
     // ---- Quadratic-equation values ----
-    Extended FQEA = 0;
-    Extended FQEB = 0;
-    Extended FQEC = 0;
+    // A, B and C, indexed by the input step (qsA, qsB, qsC).
+    std::array<Extended, 3> FQECoefficients{};
     Extended FQEX1 = 0;
     Extended FQEX2 = 0;
 
@@ -340,8 +342,8 @@ private:
     TAngleMode FAngleMode = TAngleMode::amDegrees;
     bool FScientificChecked = true;
     bool FQEquationChecked = false;
-    std::string FStepText = "A:";
-    std::string FPhaseText = "Input Value";
+    TQuadStep FQuadStep = TQuadStep::qsA;
+    TQuadPhase FQuadPhase = TQuadPhase::qpInputValue;
     bool FQuadControlsShown = false;
     std::array<bool, kSciButtonCount> FButtonEnabled{};
     std::array<bool, kSciButtonCount> FButtonRed{};
