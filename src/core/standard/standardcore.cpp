@@ -311,20 +311,20 @@ void StandardCalculator::ResetAfterError(const std::string &message)
     // The calculation ends with the box: its line, then nothing of it.
     if (FTape)
         AddTapeLine(FTapeLine.FailedLine(message));
-    FTapeLine.Clear();
     // FMemory, the indicator, FDisplayValue and FRepeatOperand stay; the
     // caller leaves R empty, so the display is emptied.
-    FOperand = 0;
-    FOperandText.clear();
-    FHasComma = false;
-    FNumberAfterEqual = false;
-    FLastKey = TStdKey::stdNone;
-    FPendingOp = TStdKey::stdNone;
-    FHighlightKey = TStdKey::stdNone;
-    RefreshKeyHighlight();
+    ResetCalculation(TStdKey::stdNone);
 }
 
 std::string StandardCalculator::ClearCalculation()
+{
+    ResetCalculation(TStdKey::stdClear);
+    return {};
+}
+
+// The calculation and its tape line end; the memory, the display value and
+// the repeat operand stay.
+void StandardCalculator::ResetCalculation(TStdKey highlight)
 {
     FTapeLine.Clear();
     FOperand = 0;
@@ -333,9 +333,8 @@ std::string StandardCalculator::ClearCalculation()
     FNumberAfterEqual = false;
     FLastKey = TStdKey::stdNone;
     FPendingOp = TStdKey::stdNone;
-    FHighlightKey = TStdKey::stdClear;
+    FHighlightKey = highlight;
     RefreshKeyHighlight();
-    return {};
 }
 
 // Arithmetic. Every result of + - X / and percent is the exact result of the

@@ -133,6 +133,7 @@ private:
     void EndTapeFunction(const std::string &result);
 
     std::string ClearCalculation();
+    void ResetCalculation(TStdKey highlight);
     std::string ApplyOperator(const std::string &text, TStdKey key);
     std::string ApplyPendingOp(const std::string &text);
     std::string ShowResult(const dec::TDoubleResult &result);
