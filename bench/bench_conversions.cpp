@@ -4,7 +4,7 @@
 // against strtold (the same texts with a decimal point). Two input sets:
 // everyday calculator results, and random bit patterns over the whole
 // Extended range.
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 #include "core/display/numbertext.h"
 
 #include <benchmark/benchmark.h>

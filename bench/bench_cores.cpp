@@ -4,7 +4,7 @@
 // under the run-time error guard as the forms run them. The target is at
 // least 2 million keys a second for the mix; the narrower benchmarks show
 // where the time goes.
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "core/scientific/controls.h"
 #include "core/scientific/scientificcore.h"
 #include "core/standard/controls.h"

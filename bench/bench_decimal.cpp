@@ -3,7 +3,7 @@
 // worst operands (to stay below 20 µs): exponents far apart, 21-digit
 // shortest decimals, subnormal operands and results, results near either end
 // of the range.
-#include "core/display/decimalarith.h"
+#include "core/decimal/decimalarith.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // variants also let the window repaint before the clock stops. The baseline,
 // measured in the same run, is a bare Qt window whose key handler only sets a
 // label's text.
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "core/scientific/controls.h"
 #include "ui/app/application.h"
 #include "ui/parts/formparts.h"
@@ -105,7 +105,7 @@ private:
 
 struct TWindows {
     vesk::RecordingDialogService dialogs;
-    std::unique_ptr<vesk::TApplicationWindows> app;
+    std::unique_ptr<vesk::AppWindows> app;
     std::unique_ptr<TBareWindow> bare;
 };
 
@@ -242,7 +242,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     TWindows windows;
-    windows.app = std::make_unique<vesk::TApplicationWindows>(windows.dialogs);
+    windows.app = std::make_unique<vesk::AppWindows>(windows.dialogs);
     windows.app->Start();
     windows.bare = std::make_unique<TBareWindow>();
     windows.bare->show();

@@ -1,8 +1,8 @@
 // Fuzz target: the checked floating-point layer. Two Extended operands from
 // the bytes and an operation; every operation gives a finite result or throws
 // ERunTimeError with one of the three messages; x^0 is 1.
-#include "core/display/checkedfloat.h"
-#include "core/display/decimalarith.h"
+#include "core/floating/checkedfloat.h"
+#include "core/decimal/decimalarith.h"
 #include "fuzzcheck.h"
 
 #include <cfenv>
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 // the Double range are stored as the window stores them.
                 const Double x = fp::StoreDouble(a);
                 const Double y = fp::StoreDouble(b);
-                dec::TDoubleResult d{};
+                dec::DoubleResult d{};
                 switch (op % 35) {
                 case 30: d = dec::AddDouble(x, y); break;
                 case 31: d = dec::SubtractDouble(x, y); break;

@@ -3,7 +3,7 @@
 // number written by NumberToDisplayText reads back to the same text. The
 // first ten bytes are also taken as the bits of an Extended, so numbers that
 // no short text reaches are written and read back too.
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 #include "core/display/numbertext.h"
 #include "core/display/pastetext.h"
 #include "fuzzcheck.h"
@@ -73,11 +73,11 @@ void CheckRoundTrip(Extended value)
 void CheckPaste(const std::string &text)
 {
     for (bool own : {false, true}) {
-        for (TNumberType type : {TNumberType::ntExtended, TNumberType::ntDouble}) {
-            const TPastedNumber pasted = ReadPastedNumber(text, own, type);
+        for (NumberType type : {NumberType::ntExtended, NumberType::ntDouble}) {
+            const PastedNumber pasted = ReadPastedNumber(text, own, type);
             if (pasted.isNumber) {
                 vesk::fuzz::CheckFinite(pasted.value, "a pasted number is infinite or NaN");
-                if (type == TNumberType::ntDouble)
+                if (type == NumberType::ntDouble)
                     Check(static_cast<double>(pasted.value) == pasted.value, "a pasted Double is no Double", text);
                 Check(pasted.refusal.empty(), "a pasted number with a refusal", text);
             } else {

@@ -8,7 +8,7 @@
 // without a text, and that operand then stays until a key sets it), no field
 // or display holds an infinity or NaN, and the memory indicator is "" or
 // "M". Bracket frames left behind show up as leaks.
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "fuzzcheck.h"
 #include "core/scientific/scientificcore.h"
 
@@ -32,16 +32,16 @@ constexpr int opCount = kSciControlCount + 1;
 bool Clickable(const ScientificCalculator &calc, TSciControl control)
 {
     switch (SciControl(control).kind) {
-    case TControlKind::Key: {
+    case ControlKind::Key: {
         const TSciKey key = SciKeyOf(control);
         const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
         return !hidden && calc.ButtonEnabled(key);
     }
-    case TControlKind::CheckBox:
-    case TControlKind::RadioButton: return calc.ModeControlsEnabled();
-    case TControlKind::MenuCommand: return true;
-    case TControlKind::Panel:
-    case TControlKind::Label: return false;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: return calc.ModeControlsEnabled();
+    case ControlKind::MenuCommand: return true;
+    case ControlKind::Panel:
+    case ControlKind::Label: return false;
     }
     return false;
 }

@@ -3,7 +3,7 @@
 // form runs them. After every event: an empty left-operand text means the
 // operand 0, no field or display holds an infinity or NaN, and the memory
 // indicator is "" or "M".
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "fuzzcheck.h"
 #include "core/standard/standardcore.h"
 

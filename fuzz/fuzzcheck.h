@@ -2,7 +2,7 @@
 // a message, so libFuzzer saves the input that broke it.
 #pragma once
 
-#include "core/display/extended.h"
+#include "core/floating/extended.h"
 
 #include <cmath>
 #include <cstdio>

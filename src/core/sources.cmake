@@ -1,11 +1,11 @@
 # The sources of the toolkit-free core, relative to src/: one list for the
 # program's calccore library and for the fuzzers' own build of the core.
 set(VESK_CORE_SOURCES
-  core/display/checkedfloat.cpp
-  core/display/bigint.cpp
-  core/display/decimalarith.cpp
+  core/floating/checkedfloat.cpp
+  core/decimal/bigint.cpp
+  core/decimal/decimalarith.cpp
   core/display/numbertext.cpp
-  core/display/dialogs.cpp
+  core/dialogs/dialogs.cpp
   core/display/pastetext.cpp
   core/scientific/scientificcore.cpp
   core/scientific/engine.cpp

@@ -9,7 +9,7 @@
 // "unknown token 'T' for the W window" in both windows.
 #pragma once
 
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "core/scientific/controls.h"
 #include "core/scientific/scientificcore.h"
 #include "core/standard/controls.h"
@@ -36,7 +36,7 @@ inline void PrintTo(TStdKey key, std::ostream *os)
         *os << StdKeyInfo(key).name;
 }
 
-inline std::ostream &operator<<(std::ostream &os, const TRecordedBox &box)
+inline std::ostream &operator<<(std::ostream &os, const RecordedBox &box)
 {
     return os << "{\"" << box.title << "\", \"" << box.text << "\"}";
 }
@@ -113,15 +113,15 @@ struct SciRun : KeyScript<SciRun> {
         if (control == TSciControl::Count)
             return false;
         switch (SciControl(control).kind) {
-        case TControlKind::Key: {
+        case ControlKind::Key: {
             const TSciKey key = SciKeyOf(control);
             const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
             if (!hidden && calc.ButtonEnabled(key))
                 RunGuarded(dialogs, [&] { calc.Click(control); }, Failed());
             return true;
         }
-        case TControlKind::CheckBox:
-        case TControlKind::RadioButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
             if (calc.ModeControlsEnabled())
                 RunGuarded(dialogs, [&] { calc.Click(control); }, Failed());
             return true;
@@ -144,7 +144,7 @@ struct SciRun : KeyScript<SciRun> {
     std::vector<std::string> BoxLines() const
     {
         std::vector<std::string> lines;
-        for (const TRecordedBox &box : dialogs.boxes)
+        for (const RecordedBox &box : dialogs.boxes)
             lines.push_back(box.title + ": " + box.text);
         return lines;
     }
@@ -304,10 +304,10 @@ inline std::string Repeat(std::string_view token, int count)
     return script;
 }
 
-inline const TRecordedBox kEnterNumberBox{"Information", "Enter number!"};
-inline const TRecordedBox kDivisionByZeroBox{"Error", "Division by zero is not permitted!"};
-inline const TRecordedBox kNegativeNumberBox{"Error", "Negative number!"};
-inline const TRecordedBox kOverflowBox{kApplicationTitle, "Floating point overflow."};
+inline const RecordedBox kEnterNumberBox{"Information", "Enter number!"};
+inline const RecordedBox kDivisionByZeroBox{"Error", "Division by zero is not permitted!"};
+inline const RecordedBox kNegativeNumberBox{"Error", "Negative number!"};
+inline const RecordedBox kOverflowBox{kApplicationTitle, "Floating point overflow."};
 
 // A walk through a key script, token by token: the display and the left
 // operand's text (FOperandText) after each token. A row of the table is one
@@ -332,7 +332,7 @@ void CheckWalk(const WalkRow &row)
         EXPECT_EQ(run.calc.DisplayText(), row.displays[i]) << "after token " << i + 1 << " '" << tokens[i] << "'";
         EXPECT_EQ(run.calc.OperandText(), row.operands[i]) << "after token " << i + 1 << " '" << tokens[i] << "'";
     }
-    EXPECT_EQ(run.dialogs.boxes, std::vector<TRecordedBox>{});
+    EXPECT_EQ(run.dialogs.boxes, std::vector<RecordedBox>{});
 }
 
 

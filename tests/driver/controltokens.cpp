@@ -30,7 +30,7 @@ std::vector<Check> ScientificChecks()
 {
     std::vector<Check> checks;
     for (int i = 0; i < kSciControlCount; ++i) {
-        const TControlInfo &row = kSciControls[i];
+        const ControlInfo &row = kSciControls[i];
         const std::string token(row.token);
         const auto control = static_cast<TSciControl>(i);
         switch (control) {
@@ -61,7 +61,7 @@ std::vector<Check> StandardChecks()
 {
     std::vector<Check> checks;
     for (int i = 0; i < kStdControlCount; ++i) {
-        const TControlInfo &row = kStdControls[i];
+        const ControlInfo &row = kStdControls[i];
         const std::string token(row.token);
         const auto control = static_cast<TStdControl>(i);
         if (IsStdKey(control))

@@ -22,9 +22,9 @@
 namespace {
 
 // splitmix64: small, fast and the same everywhere.
-class TRandom {
+class Random {
 public:
-    explicit TRandom(std::uint64_t seed) : FState(seed) {}
+    explicit Random(std::uint64_t seed) : FState(seed) {}
     std::uint64_t Next()
     {
         std::uint64_t z = (FState += 0x9e3779b97f4a7c15ull);
@@ -43,11 +43,11 @@ private:
     std::uint64_t FState;
 };
 
-enum class TWindow { Scientific, Standard, Ended };
+enum class ShownWindow { Scientific, Standard, Ended };
 
-class TCaseWriter {
+class CaseWriter {
 public:
-    explicit TCaseWriter(std::uint64_t seed) : R(seed) {}
+    explicit CaseWriter(std::uint64_t seed) : R(seed) {}
 
     std::string Write()
     {
@@ -66,11 +66,11 @@ public:
     }
 
 private:
-    TRandom R;
+    Random R;
     std::vector<std::string> Tokens;
-    TWindow Window = TWindow::Scientific;
+    ShownWindow Window = ShownWindow::Scientific;
 
-    bool Sci() const { return Window == TWindow::Scientific; }
+    bool Sci() const { return Window == ShownWindow::Scientific; }
     void Add(std::string_view token) { Tokens.emplace_back(token); }
 
     // A key click, or now and then the same key typed.
@@ -78,14 +78,14 @@ private:
     {
         if (R.Chance(15)) {
             // The keys of the key table (not Prev and Next) by their first character.
-            const vesk::TControlInfo *row = nullptr;
+            const vesk::ControlInfo *row = nullptr;
             if (Sci()) {
                 row = vesk::FindToken(vesk::kSciControls, token);
                 if (row && row - vesk::kSciControls.data() >= vesk::kSciKeyCount)
                     row = nullptr;
-            } else if (Window == TWindow::Standard) {
+            } else if (Window == ShownWindow::Standard) {
                 row = vesk::FindToken(vesk::kStdControls, token);
-                if (row && row->kind != vesk::TControlKind::Key)
+                if (row && row->kind != vesk::ControlKind::Key)
                     row = nullptr;
             }
             if (row && !row->typed.empty()) {
@@ -252,10 +252,10 @@ private:
     {
         if (Sci()) {
             Add(R.Chance(70) ? "View>Standard" : "press:T");
-            Window = TWindow::Standard;
+            Window = ShownWindow::Standard;
         } else {
             Add(R.Chance(70) ? "View>Scientific" : "press:C");
-            Window = TWindow::Scientific;
+            Window = ShownWindow::Scientific;
         }
     }
 
@@ -301,11 +301,11 @@ private:
                 continue;
             if (modifier == 1) {
                 if (letter == 'E' && Sci())
-                    Window = TWindow::Ended;
+                    Window = ShownWindow::Ended;
             } else if (letter == 'T' && Sci()) {
-                Window = TWindow::Standard;
-            } else if (letter == 'C' && Window == TWindow::Standard) {
-                Window = TWindow::Scientific;
+                Window = ShownWindow::Standard;
+            } else if (letter == 'C' && Window == ShownWindow::Standard) {
+                Window = ShownWindow::Scientific;
             }
         }
     }
@@ -339,7 +339,7 @@ private:
             Add(R.Chance(60) ? "File>Exit" : "press:Ctrl+E");
         else
             Add("Close");
-        Window = TWindow::Ended;
+        Window = ShownWindow::Ended;
     }
 
     void Unknown()
@@ -351,7 +351,7 @@ private:
 
     void Fragment()
     {
-        if (Window == TWindow::Ended) {
+        if (Window == ShownWindow::Ended) {
             // Tokens after the end are ignored; send a few anyway.
             if (R.Chance(30))
                 Chain();
@@ -425,8 +425,8 @@ int main(int argc, char **argv)
     std::string out;
     for (std::uint64_t i = first; i < first + count; ++i) {
         // Each case has its own stream, so case i is the same whatever the count.
-        TRandom mix(seed * 0x100000001b3ull + i);
-        TCaseWriter writer(mix.Next() ^ (i << 1));
+        Random mix(seed * 0x100000001b3ull + i);
+        CaseWriter writer(mix.Next() ^ (i << 1));
         out += writer.Write();
         out += '\n';
         if (out.size() > (1 << 16)) {

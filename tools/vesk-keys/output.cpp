@@ -95,7 +95,7 @@ std::string StateJson(const CaseState &state)
     json.BeginObject();
     json.Key("active").String(state.active);
     json.Key("boxes").BeginArray();
-    for (const TRecordedBox &box : state.boxes)
+    for (const RecordedBox &box : state.boxes)
         json.BeginObject().Key("title").String(box.title).Key("text").String(box.text).EndObject();
     json.EndArray();
     json.Key("sci");

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls.h"
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 
 #include <deque>
 #include <string>
@@ -15,7 +15,7 @@ namespace vesk::keys {
 // What a case's output line shows.
 struct CaseState {
     std::string_view active; // "scientific", "standard" or "ended"
-    const std::vector<TRecordedBox> &boxes;
+    const std::vector<RecordedBox> &boxes;
     const Controls &sci;
     const Controls &standard;
     const std::deque<std::string> &tape;

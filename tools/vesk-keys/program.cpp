@@ -21,7 +21,7 @@ constexpr int kCasesBetweenEvents = 256;
 
 } // namespace
 
-bool TEndWatcher::eventFilter(QObject *watched, QEvent *event)
+bool EndWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Close)
         return QObject::eventFilter(watched, event);

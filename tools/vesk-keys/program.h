@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls.h"
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "ui/app/application.h"
 
 #include <QObject>
@@ -23,7 +23,7 @@ namespace vesk::keys {
 // would, but the program's own end (which nothing brings back) never comes,
 // and the next case shows the same windows again instead of building new
 // ones.
-class TEndWatcher final : public QObject {
+class EndWatcher final : public QObject {
 public:
     bool ended = false;
 
@@ -34,12 +34,12 @@ protected:
 // The real windows with a recording dialog service.
 struct Program {
     RecordingDialogService dialogs;
-    TApplicationWindows windows;
+    AppWindows windows;
     TScientificForm *scientificForm;
     TStandardForm *standardForm;
     Controls sci;
     Controls standard;
-    TEndWatcher endWatcher;
+    EndWatcher endWatcher;
 
     Program();
     ~Program();

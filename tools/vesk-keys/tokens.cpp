@@ -18,24 +18,24 @@ const Tables &TheTables()
             return t.named.back().second;
         };
         for (int slot = 0; slot < kSciControlCount; ++slot) {
-            const TControlInfo &row = kSciControls[slot];
+            const ControlInfo &row = kSciControls[slot];
             t.sci.Add(slot, row.name);
             if (slot < kSciButtonCount)
                 t.sciTokens[slot] = row.token;
             if (!row.token.empty()) {
                 named(row.token).sciSlot = slot;
-                if (row.kind == TControlKind::MenuCommand)
+                if (row.kind == ControlKind::MenuCommand)
                     named(row.token).act = Act::Menu;
             }
         }
         for (int slot = 0; slot < kStdControlCount; ++slot) {
-            const TControlInfo &row = kStdControls[slot];
+            const ControlInfo &row = kStdControls[slot];
             t.standard.Add(slot, row.name);
             if (slot < kStdKeyCount)
                 t.stdTokens[slot] = row.token;
             if (!row.token.empty()) {
                 named(row.token).stdSlot = slot;
-                if (row.kind == TControlKind::MenuCommand)
+                if (row.kind == ControlKind::MenuCommand)
                     named(row.token).act = Act::Menu;
             }
         }

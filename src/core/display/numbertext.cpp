@@ -1,6 +1,6 @@
 #include "core/display/numbertext.h"
 
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 
 #include <array>
 #include <bit>
@@ -37,7 +37,7 @@ constexpr u64 kTen15 = 1000000000000000ULL;
 constexpr int kMinPower = -4960; // 10^q for q from kMinPower ...
 constexpr int kMaxPower = 4990;  // ... up to kMaxPower
 
-struct TPowerOfTen {
+struct PowerOfTen {
     u128 significand; // top bit set
     int exponent;     // 10^q ~ significand * 2^exponent
 };
@@ -45,9 +45,9 @@ struct TPowerOfTen {
 // 256-bit significands carried from 10^0 by repeated multiplication and
 // division by ten; each step truncates one unit of 2^-255, far below the
 // 128 bits kept.
-class TPowerTable {
+class PowerTable {
 public:
-    TPowerTable() : FPowers(kMaxPower - kMinPower + 1)
+    PowerTable() : FPowers(kMaxPower - kMinPower + 1)
     {
         std::array<u64, 4> up{0, 0, 0, u64{1} << 63};
         int upExponent = -255;
@@ -64,7 +64,7 @@ public:
         }
     }
 
-    const TPowerOfTen &operator[](int q) const { return FPowers[q - kMinPower]; }
+    const PowerOfTen &operator[](int q) const { return FPowers[q - kMinPower]; }
 
 private:
     void Store(int q, const std::array<u64, 4> &limbs, int exponent)
@@ -106,19 +106,19 @@ private:
         exponent -= shift;
     }
 
-    std::vector<TPowerOfTen> FPowers;
+    std::vector<PowerOfTen> FPowers;
 };
 
-const TPowerTable &Powers()
+const PowerTable &Powers()
 {
-    static const TPowerTable table;
+    static const PowerTable table;
     return table;
 }
 
 // Just enough of a big unsigned integer for the exact comparison.
-class TBigInt {
+class BigInt {
 public:
-    explicit TBigInt(u64 value) { FLimbs[0] = value, FSize = 1; }
+    explicit BigInt(u64 value) { FLimbs[0] = value, FSize = 1; }
 
     void MultiplyByPowerOfFive(int n)
     {
@@ -156,7 +156,7 @@ public:
         }
     }
 
-    friend int Compare(const TBigInt &a, const TBigInt &b)
+    friend int Compare(const BigInt &a, const BigInt &b)
     {
         if (a.FSize != b.FSize)
             return a.FSize < b.FSize ? -1 : 1;
@@ -201,8 +201,8 @@ private:
 // Sign of m * 2^e * 10^q - (I + 1/2), exactly.
 int CompareWithHalf(u64 m, int e, int q, u64 integer)
 {
-    TBigInt left(m);
-    TBigInt right(2 * integer + 1);
+    BigInt left(m);
+    BigInt right(2 * integer + 1);
     if (q >= 0)
         left.MultiplyByPowerOfFive(q);
     else
@@ -224,18 +224,18 @@ int EstimateDecimalExponent(int e)
 
 // The 18 significant digits of m * 2^e rounded to nearest (ties to even),
 // 10^17 <= digits < 10^18, and k with value ~ digits * 10^(k - 17).
-struct TDigits18 {
+struct Digits18 {
     u64 digits;
     int k;
 };
 
-TDigits18 EighteenDigits(u64 m, int e)
+Digits18 EighteenDigits(u64 m, int e)
 {
-    const TPowerTable &powers = Powers();
+    const PowerTable &powers = Powers();
     int k = EstimateDecimalExponent(e);
     for (;;) {
         const int q = 17 - k;
-        const TPowerOfTen &power = powers[q];
+        const PowerOfTen &power = powers[q];
         // m * P as a 192-bit number hi:mid:lo.
         const u128 low = u128(m) * static_cast<u64>(power.significand);
         const u128 high = u128(m) * static_cast<u64>(power.significand >> 64);
@@ -313,7 +313,7 @@ bool ScaleByPowerOfTen(u64 w, std::int64_t s, Extended &result)
 {
     if (w == 0 || s < kMinPower || s > kMaxPower)
         return false;
-    const TPowerOfTen &power = Powers()[static_cast<int>(s)];
+    const PowerOfTen &power = Powers()[static_cast<int>(s)];
     const int zeros = std::countl_zero(w);
     w <<= zeros;
     // X = w * P = hi:mid:lo; the value is X * 2^(exponent - zeros).
@@ -414,7 +414,7 @@ std::string NumberToDisplayText(Extended value)
     m <<= zeros;
     e -= zeros;
 
-    const TDigits18 eighteen = EighteenDigits(m, e);
+    const Digits18 eighteen = EighteenDigits(m, e);
     // Half-up to 15 digits from the 18.
     u64 digits = eighteen.digits / 1000;
     int exponent = eighteen.k + 1; // digits in front of the decimal point
@@ -466,7 +466,7 @@ std::string NumberToDisplayText(Extended value)
     return std::string(text, out);
 }
 
-TTextReading ReadDisplayText(std::string_view text, Extended &value)
+TextReading ReadDisplayText(std::string_view text, Extended &value)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
@@ -493,7 +493,7 @@ TTextReading ReadDisplayText(std::string_view text, Extended &value)
         fractionEnd = p;
     }
     if (integerBegin == integerEnd && !comma)
-        return TTextReading::trNotANumber;
+        return TextReading::trNotANumber;
     int exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
         ++p;
@@ -514,7 +514,7 @@ TTextReading ReadDisplayText(std::string_view text, Extended &value)
     while (p != end && *p == ' ')
         ++p;
     if (p != end)
-        return TTextReading::trNotANumber;
+        return TextReading::trNotANumber;
 
     // The digits run from integerBegin to fractionEnd with at most the one
     // comma at integerEnd between them. Their significant part lies between
@@ -525,7 +525,7 @@ TTextReading ReadDisplayText(std::string_view text, Extended &value)
         ++first;
     if (first == fractionEnd) {
         value = negative ? -0.0L : 0.0L;
-        return TTextReading::trNumber;
+        return TextReading::trNumber;
     }
     const char *last = fractionEnd; // one past the last significant digit
     while (last[-1] == '0' || last[-1] == ',')
@@ -543,10 +543,10 @@ TTextReading ReadDisplayText(std::string_view text, Extended &value)
 
     // Far outside the range: overflow, or a value that is 0 in Extended.
     if (pointPosition > 5000)
-        return TTextReading::trOutOfRange;
+        return TextReading::trOutOfRange;
     if (pointPosition < -5000) {
         value = negative ? -0.0L : 0.0L;
-        return TTextReading::trNumber;
+        return TextReading::trNumber;
     }
 
     // Exact fast path: up to 19 digits form an exact integer, and a power of
@@ -564,12 +564,12 @@ TTextReading ReadDisplayText(std::string_view text, Extended &value)
             volatile Extended result = scale >= 0 ? integer * kExactPowers[scale]
                                                   : integer / kExactPowers[-scale];
             value = negative ? -result : result;
-            return TTextReading::trNumber;
+            return TextReading::trNumber;
         }
         Extended result;
         if (ScaleByPowerOfTen(digits, scale, result)) {
             value = negative ? -result : result;
-            return TTextReading::trNumber;
+            return TextReading::trNumber;
         }
     }
 
@@ -604,16 +604,16 @@ TTextReading ReadDisplayText(std::string_view text, Extended &value)
 
     const Extended result = strtold_l(buffer.c_str(), nullptr, CLocale());
     if (std::isinf(result) || std::isnan(result))
-        return TTextReading::trOutOfRange;
+        return TextReading::trOutOfRange;
     value = result;
-    return TTextReading::trNumber;
+    return TextReading::trNumber;
 }
 
 
 Extended DisplayTextToNumber(std::string_view text)
 {
     Extended value = 0;
-    if (ReadDisplayText(text, value) != TTextReading::trNumber)
+    if (ReadDisplayText(text, value) != TextReading::trNumber)
         NotANumber(text);
     return value;
 }

@@ -4,7 +4,7 @@
 // text becomes numbers. Independent of the process locale. No Qt.
 #pragma once
 
-#include "core/display/extended.h"
+#include "core/floating/extended.h"
 
 #include <string>
 #include <string_view>
@@ -24,7 +24,7 @@ Extended DisplayTextToNumber(std::string_view text);
 
 // The same reading without the error: whether the text is a number (value
 // set), no number, or a number outside the Extended range.
-enum class TTextReading : unsigned char { trNumber, trNotANumber, trOutOfRange };
-TTextReading ReadDisplayText(std::string_view text, Extended &value);
+enum class TextReading : unsigned char { trNumber, trNotANumber, trOutOfRange };
+TextReading ReadDisplayText(std::string_view text, Extended &value);
 
 } // namespace vesk

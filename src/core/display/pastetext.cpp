@@ -1,6 +1,6 @@
 #include "core/display/pastetext.h"
 
-#include "core/display/messages.h"
+#include "core/messages/messages.h"
 #include "core/display/numbertext.h"
 
 #include <cmath>
@@ -69,7 +69,7 @@ locale_t CLocale()
 // The number sign digits "." fraction "e" exponent, rounded once to the
 // type; false when it lies beyond the type's range.
 bool Round(bool negative, const std::string &integer, const std::string &fraction, std::string_view exponent,
-           TNumberType type, Extended &value)
+           NumberType type, Extended &value)
 {
     std::string text;
     text.reserve(integer.size() + fraction.size() + exponent.size() + 8);
@@ -81,7 +81,7 @@ bool Round(bool negative, const std::string &integer, const std::string &fractio
         text += 'e';
         text += exponent;
     }
-    if (type == TNumberType::ntDouble) {
+    if (type == NumberType::ntDouble) {
         const double rounded = strtod_l(text.c_str(), nullptr, CLocale());
         value = rounded;
         return !std::isinf(rounded);
@@ -90,22 +90,22 @@ bool Round(bool negative, const std::string &integer, const std::string &fractio
     return !std::isinf(value);
 }
 
-TPastedNumber NoNumber() { return {false, 0, kClipboardNoNumber}; }
-TPastedNumber TooLarge() { return {false, 0, kClipboardTooLarge}; }
+PastedNumber NoNumber() { return {false, 0, kClipboardNoNumber}; }
+PastedNumber TooLarge() { return {false, 0, kClipboardTooLarge}; }
 
 // A display text that this calculator copied.
-TPastedNumber ReadOwnCopy(std::string_view text, TNumberType type)
+PastedNumber ReadOwnCopy(std::string_view text, NumberType type)
 {
     Extended value = 0;
     switch (ReadDisplayText(text, value)) {
-    case TTextReading::trNotANumber:
+    case TextReading::trNotANumber:
         return NoNumber();
-    case TTextReading::trOutOfRange:
+    case TextReading::trOutOfRange:
         return TooLarge();
-    case TTextReading::trNumber:
+    case TextReading::trNumber:
         break;
     }
-    if (type == TNumberType::ntDouble) {
+    if (type == NumberType::ntDouble) {
         const double rounded = static_cast<double>(value);
         if (std::isinf(rounded))
             return TooLarge();
@@ -134,7 +134,7 @@ bool ReadGroupedInteger(std::string_view part, std::string_view mark, std::strin
 
 } // namespace
 
-TPastedNumber ReadPastedNumber(std::string_view text, bool ownCopy, TNumberType type)
+PastedNumber ReadPastedNumber(std::string_view text, bool ownCopy, NumberType type)
 {
     if (ownCopy)
         return ReadOwnCopy(text, type);

@@ -9,7 +9,7 @@
 // never guessed. No Qt.
 #pragma once
 
-#include "core/display/extended.h"
+#include "core/floating/extended.h"
 
 #include <cstdint>
 #include <string>
@@ -18,9 +18,9 @@
 namespace vesk {
 
 // The type a window stores its numbers in.
-enum class TNumberType : std::uint8_t { ntExtended, ntDouble };
+enum class NumberType : std::uint8_t { ntExtended, ntDouble };
 
-struct TPastedNumber {
+struct PastedNumber {
     bool isNumber = false;
     Extended value = 0;  // rounded once to the window's type
     std::string refusal; // the information box's text when it is no number
@@ -29,6 +29,6 @@ struct TPastedNumber {
 inline constexpr std::size_t kMaxPastedText = 1000;
 
 // text is UTF-8.
-TPastedNumber ReadPastedNumber(std::string_view text, bool ownCopy, TNumberType type);
+PastedNumber ReadPastedNumber(std::string_view text, bool ownCopy, NumberType type);
 
 } // namespace vesk

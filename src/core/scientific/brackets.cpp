@@ -143,8 +143,8 @@ std::string ScientificCalculator::DoRightBracket(const std::string &text, bool i
     FDisplayValue = DisplayTextToNumber(text);
     // A ")" right after an inner ")" performs the operation that one brought
     // back, as the current operation.
-    const TStepEnd end = FinishLevel(inv);
-    if (end == TStepEnd::seStopped)
+    const StepEnd end = FinishLevel(inv);
+    if (end == StepEnd::seStopped)
         return {};
     std::string result = StepResult(end, text);
 

@@ -7,7 +7,7 @@
 // the driver's lookup and the tests' tokens. No Qt.
 #pragma once
 
-#include "core/display/controlinfo.h"
+#include "core/controls/controlinfo.h"
 
 #include <array>
 #include <cstdint>
@@ -47,16 +47,16 @@ constexpr bool IsSciButton(TSciControl control) { return static_cast<int>(contro
 // The key of a key button (IsSciButton).
 constexpr TSciKey SciKeyOf(TSciControl control) { return static_cast<TSciKey>(control); }
 
-inline constexpr std::array<TMenuInfo, 3> kSciMenus = {{
+inline constexpr std::array<MenuInfo, 3> kSciMenus = {{
     {"mnFile", "&File"},
     {"mnView", "&View"},
     {"mnHelp", "&Help"},
 }};
 
 namespace sci_rows {
-using enum TControlKind;
+using enum ControlKind;
 // Places are left, top, width, height in the client area.
-inline constexpr std::array<TControlInfo, kSciControlCount> kRows = {{
+inline constexpr std::array<ControlInfo, kSciControlCount> kRows = {{
     {Key, "btnBackSpace", "BackSpace", "BackSpace", "b", "", "Deletes the last digit of the displayed number. (Keyboard =  b)",
      "BackSpace", 272, 88, 105, 33, ""},
     {Key, "btnClear", "Clear", "Clear", "c", "", "Clears all. Now you can begin again. (Keyboard = c)",
@@ -165,10 +165,10 @@ inline constexpr std::array<TControlInfo, kSciControlCount> kRows = {{
 }};
 } // namespace sci_rows
 
-inline constexpr const std::array<TControlInfo, kSciControlCount> &kSciControls = sci_rows::kRows;
+inline constexpr const std::array<ControlInfo, kSciControlCount> &kSciControls = sci_rows::kRows;
 
-constexpr const TControlInfo &SciControl(TSciControl control) { return kSciControls[static_cast<int>(control)]; }
-constexpr const TControlInfo &SciKeyInfo(TSciKey key) { return kSciControls[SciKeyIndex(key)]; }
+constexpr const ControlInfo &SciControl(TSciControl control) { return kSciControls[static_cast<int>(control)]; }
+constexpr const ControlInfo &SciKeyInfo(TSciKey key) { return kSciControls[SciKeyIndex(key)]; }
 
 // The control a driver token names, or Count for none.
 constexpr TSciControl SciControlForToken(std::string_view token)

@@ -31,9 +31,9 @@
 // the result is written only at the end.
 #include "core/scientific/scientificcore.h"
 
-#include "core/display/checkedfloat.h"
-#include "core/display/decimalarith.h"
-#include "core/display/messages.h"
+#include "core/floating/checkedfloat.h"
+#include "core/decimal/decimalarith.h"
+#include "core/messages/messages.h"
 #include "core/display/numbertext.h"
 
 namespace vesk {
@@ -111,11 +111,11 @@ void ScientificCalculator::EndTapeOperator(TSciKey op, bool inv)
         break;
     case skXY:
         // Inv is read when the power is folded; x^y leaves it checked.
-        FTapeLine.EndOperator(inv ? "Inv x^y" : "x^y", TapeLine::TLeftOperand::Power);
+        FTapeLine.EndOperator(inv ? "Inv x^y" : "x^y", TapeLine::LeftOperand::Power);
         break;
     default:
-        FTapeLine.EndOperator(SciKeyInfo(op).token, IsMulLevelKey(op) ? TapeLine::TLeftOperand::Product
-                                                                      : TapeLine::TLeftOperand::Level);
+        FTapeLine.EndOperator(SciKeyInfo(op).token, IsMulLevelKey(op) ? TapeLine::LeftOperand::Product
+                                                                      : TapeLine::LeftOperand::Level);
         break;
     }
 }
@@ -123,9 +123,9 @@ void ScientificCalculator::EndTapeOperator(TSciKey op, bool inv)
 // The end step of the operator keys: the key becomes the last key, the
 // pending operator and the highlighted key. A stopped step (an error reset)
 // sets nothing and leaves the display empty.
-std::string ScientificCalculator::EndOperatorStep(TStepEnd end, const std::string &text, TSciKey op)
+std::string ScientificCalculator::EndOperatorStep(StepEnd end, const std::string &text, TSciKey op)
 {
-    if (end == TStepEnd::seStopped)
+    if (end == StepEnd::seStopped)
         return {};
     std::string result = StepResult(end, text);
     FHasComma = false;
@@ -136,14 +136,14 @@ std::string ScientificCalculator::EndOperatorStep(TStepEnd end, const std::strin
     return result;
 }
 
-std::string ScientificCalculator::StepResult(TStepEnd end, const std::string &text) const
+std::string ScientificCalculator::StepResult(StepEnd end, const std::string &text) const
 {
     switch (end) {
-    case TStepEnd::seShowValue:
+    case StepEnd::seShowValue:
         return NumberToDisplayText(FDisplayValue);
-    case TStepEnd::seKeepText:
+    case StepEnd::seKeepText:
         return text;
-    case TStepEnd::seStopped:
+    case StepEnd::seStopped:
         break;
     }
     return {};
@@ -233,47 +233,47 @@ bool ScientificCalculator::DivideWorkingValue(Extended left)
 // operand, then the levels that waited for it. Without a left operand the
 // operation itself is skipped and only the levels are folded. Any other
 // pending key keeps the text; the callers decide what that means for them.
-ScientificCalculator::TStepEnd ScientificCalculator::FinishCurrentOp(bool inv)
+ScientificCalculator::StepEnd ScientificCalculator::FinishCurrentOp(bool inv)
 {
     const bool hasOperand = !FOperandText.empty();
     switch (FPendingOp) {
     case skAdd:
         if (hasOperand)
             FDisplayValue = dec::Add(FOperand, FDisplayValue);
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     case skSubtract:
         if (hasOperand)
             FDisplayValue = dec::Subtract(FOperand, FDisplayValue);
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     case skMultiply:
         if (hasOperand)
             FDisplayValue = dec::Multiply(FOperand, FDisplayValue);
         FoldAddLevel();
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     case skDivide:
         if (hasOperand && !DivideWorkingValue(FOperand))
-            return TStepEnd::seStopped;
+            return StepEnd::seStopped;
         FoldAddLevel();
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     case skXY:
         if (hasOperand && !ApplyPower(FDisplayValue, inv))
-            return TStepEnd::seStopped;
+            return StepEnd::seStopped;
         if (!FoldMulLevel())
-            return TStepEnd::seStopped;
+            return StepEnd::seStopped;
         FoldAddLevel();
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     default:
-        return TStepEnd::seKeepText;
+        return StepEnd::seKeepText;
     }
 }
 
 // The operation that waited outside a bracket just closed, for the key
 // groups + and - (column skAdd), X and / (skMultiply) and = (skEqual). X and /
 // let an outer addition wait and leave the addition level alone.
-ScientificCalculator::TStepEnd ScientificCalculator::FinishOuterOp(TSciKey column, bool inv)
+ScientificCalculator::StepEnd ScientificCalculator::FinishOuterOp(TSciKey column, bool inv)
 {
     if (!FOuter.Pending)
-        return TStepEnd::seKeepText;
+        return StepEnd::seKeepText;
     const bool tighter = column == skMultiply;
     const Extended outer = FOuter.Value;
     switch (FOuter.Op) {
@@ -281,30 +281,30 @@ ScientificCalculator::TStepEnd ScientificCalculator::FinishOuterOp(TSciKey colum
     case skSubtract:
         if (tighter) {
             FAdd = FOuter;
-            return TStepEnd::seKeepText;
+            return StepEnd::seKeepText;
         }
         FDisplayValue = FOuter.Op == skAdd ? dec::Add(outer, FDisplayValue) : dec::Subtract(outer, FDisplayValue);
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     case skMultiply:
         FDisplayValue = dec::Multiply(outer, FDisplayValue);
         if (!tighter)
             FoldAddLevel();
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     case skDivide:
         if (!DivideWorkingValue(outer))
-            return TStepEnd::seStopped;
+            return StepEnd::seStopped;
         if (!tighter)
             FoldAddLevel();
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     case skXY:
         // The right bracket has made FOperand the outer value: the base.
         if (!ApplyPower(FDisplayValue, inv) || !FoldMulLevel())
-            return TStepEnd::seStopped;
+            return StepEnd::seStopped;
         if (!tighter)
             FoldAddLevel();
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     default:
-        return TStepEnd::seKeepText;
+        return StepEnd::seKeepText;
     }
 }
 
@@ -312,16 +312,16 @@ std::string ScientificCalculator::DoAddSubtract(const std::string &text, bool in
 {
     if (!ReadDisplayValue(text))
         return {};
-    TStepEnd end = TStepEnd::seKeepText;
+    StepEnd end = StepEnd::seKeepText;
     if (IsMulLevelKey(FLastKey)) {
         // The operator replaces X or /; the addition that waited for it is due.
         FoldAddLevel();
-        end = TStepEnd::seShowValue;
+        end = StepEnd::seShowValue;
     } else if (FLastKey == skXY) {
         if (!FoldMulLevel())
             return {};
         FoldAddLevel();
-        end = TStepEnd::seShowValue;
+        end = StepEnd::seShowValue;
     } else if (FLastKey == skRBracket) {
         end = FinishOuterOp(skAdd, inv);
     } else if (IsNumberEntered(FLastKey)) {
@@ -330,7 +330,7 @@ std::string ScientificCalculator::DoAddSubtract(const std::string &text, bool in
             end = FinishCurrentOp(inv);
         } else if (!FOperandText.empty()) {
             FDisplayValue = op == skAdd ? dec::Add(FOperand, FDisplayValue) : dec::Subtract(FOperand, FDisplayValue);
-            end = TStepEnd::seShowValue;
+            end = StepEnd::seShowValue;
         }
     }
     return EndOperatorStep(end, text, op);
@@ -341,12 +341,12 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
     if (!ReadDisplayValue(text))
         return {};
     const bool hasOperand = !FOperandText.empty();
-    TStepEnd end = TStepEnd::seKeepText;
+    StepEnd end = StepEnd::seKeepText;
     if (FLastKey == skXY) {
         // The operator replaces x^y; the addition level keeps waiting.
         if (!FoldMulLevel())
             return {};
-        end = TStepEnd::seShowValue;
+        end = StepEnd::seShowValue;
     } else if (FLastKey == skRBracket) {
         end = FinishOuterOp(skMultiply, inv);
     } else if (IsNumberEntered(FLastKey)) {
@@ -360,19 +360,19 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
         case skMultiply:
             if (hasOperand)
                 FDisplayValue = dec::Multiply(FOperand, FDisplayValue);
-            end = TStepEnd::seShowValue;
+            end = StepEnd::seShowValue;
             break;
         case skDivide:
             if (hasOperand && !DivideWorkingValue(FOperand))
                 return {};
-            end = TStepEnd::seShowValue;
+            end = StepEnd::seShowValue;
             break;
         case skXY:
             if (hasOperand && !ApplyPower(FDisplayValue, inv))
                 return {};
             if (!FoldMulLevel())
                 return {};
-            end = TStepEnd::seShowValue;
+            end = StepEnd::seShowValue;
             break;
         default:
             if (hasOperand) {
@@ -380,7 +380,7 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
                     FDisplayValue = dec::Multiply(FOperand, FDisplayValue);
                 else if (!DivideWorkingValue(FOperand))
                     return {};
-                end = TStepEnd::seShowValue;
+                end = StepEnd::seShowValue;
             }
             break;
         }
@@ -392,19 +392,19 @@ std::string ScientificCalculator::DoMultiplyDivide(const std::string &text, bool
 // or a dangling + or - the text stands (nothing is repeated, the operator is
 // dropped); after a replaced X, / or x^y the waiting levels are folded into
 // the displayed value; after a number the current operation is performed.
-ScientificCalculator::TStepEnd ScientificCalculator::FinishLevel(bool inv)
+ScientificCalculator::StepEnd ScientificCalculator::FinishLevel(bool inv)
 {
     if (FLastKey == skEqual || IsAddLevelKey(FLastKey))
-        return TStepEnd::seKeepText;
+        return StepEnd::seKeepText;
     if (IsMulLevelKey(FLastKey)) {
         FoldAddLevel();
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     }
     if (FLastKey == skXY) {
         if (!FoldMulLevel())
-            return TStepEnd::seStopped;
+            return StepEnd::seStopped;
         FoldAddLevel();
-        return TStepEnd::seShowValue;
+        return StepEnd::seShowValue;
     }
     return FinishCurrentOp(inv);
 }
@@ -415,7 +415,7 @@ std::string ScientificCalculator::DoEqual(const std::string &text, bool inv)
 {
     if (!ReadDisplayValue(text))
         return {};
-    const TStepEnd end = FLastKey == skRBracket ? FinishOuterOp(skEqual, inv) : FinishLevel(inv);
+    const StepEnd end = FLastKey == skRBracket ? FinishOuterOp(skEqual, inv) : FinishLevel(inv);
     return EndOperatorStep(end, text, skEqual);
 }
 
@@ -427,7 +427,7 @@ std::string ScientificCalculator::DoPower(const std::string &text, bool inv)
         return {};
     const TSciKey pending = FPendingOp;
     const bool hasOperand = !FOperandText.empty();
-    TStepEnd end = TStepEnd::seKeepText;
+    StepEnd end = StepEnd::seKeepText;
     bool levels = true;
     if (FLastKey == skEqual || FLastKey == skXY) {
         // keep the text
@@ -441,33 +441,33 @@ std::string ScientificCalculator::DoPower(const std::string &text, bool inv)
         } else if (FOuter.Op == skXY) {
             if (!ApplyPower(FDisplayValue, inv))
                 return {};
-            end = TStepEnd::seShowValue;
+            end = StepEnd::seShowValue;
         }
     } else if (pending == skXY) {
         if (hasOperand && !ApplyPower(FDisplayValue, inv))
             return {};
-        end = TStepEnd::seShowValue;
+        end = StepEnd::seShowValue;
     }
 
     if (levels) {
         const bool afterOperator = FLastKey == skEqual || FLastKey == skRBracket;
         if (IsAddLevelKey(pending)) {
             if (afterOperator || IsAddLevelKey(FLastKey)) {
-                end = TStepEnd::seShowValue;
+                end = StepEnd::seShowValue;
             } else if (hasOperand) {
                 FAdd = {FOperand, true, pending};
-                end = TStepEnd::seKeepText;
+                end = StepEnd::seKeepText;
             } else {
-                end = TStepEnd::seKeepText;
+                end = StepEnd::seKeepText;
             }
         } else if (IsMulLevelKey(pending)) {
             if (afterOperator || IsMulLevelKey(FLastKey)) {
-                end = TStepEnd::seShowValue;
+                end = StepEnd::seShowValue;
             } else if (hasOperand) {
                 FMul = {FOperand, true, pending};
-                end = TStepEnd::seKeepText;
+                end = StepEnd::seKeepText;
             } else {
-                end = TStepEnd::seKeepText;
+                end = StepEnd::seKeepText;
             }
         }
     }

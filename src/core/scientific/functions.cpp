@@ -10,9 +10,9 @@
 // highlight, FHasComma and Inv as they were.
 #include "core/scientific/scientificcore.h"
 
-#include "core/display/checkedfloat.h"
-#include "core/display/decimalarith.h"
-#include "core/display/messages.h"
+#include "core/floating/checkedfloat.h"
+#include "core/decimal/decimalarith.h"
+#include "core/messages/messages.h"
 #include "core/display/numbertext.h"
 
 #include <cmath>

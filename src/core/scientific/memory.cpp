@@ -4,7 +4,7 @@
 // leave in memory is not 0.
 #include "core/scientific/scientificcore.h"
 
-#include "core/display/decimalarith.h"
+#include "core/decimal/decimalarith.h"
 #include "core/display/numbertext.h"
 #include "core/display/pastetext.h"
 
@@ -34,7 +34,7 @@ void ScientificCalculator::btnMRClick()
 
 void ScientificCalculator::PasteNumber(std::string_view clipboardText, bool ownCopy)
 {
-    const TPastedNumber pasted = ReadPastedNumber(clipboardText, ownCopy, TNumberType::ntExtended);
+    const PastedNumber pasted = ReadPastedNumber(clipboardText, ownCopy, NumberType::ntExtended);
     if (!pasted.isNumber) {
         FDialogs.ShowInformation(pasted.refusal);
         return;

@@ -9,8 +9,8 @@
 // left.
 #include "core/scientific/scientificcore.h"
 
-#include "core/display/checkedfloat.h"
-#include "core/display/messages.h"
+#include "core/floating/checkedfloat.h"
+#include "core/messages/messages.h"
 #include "core/display/numbertext.h"
 #include "core/scientific/quadraticroots.h"
 
@@ -33,21 +33,21 @@ constexpr TSciKey kScientificOnlyKeys[] = {
     skXY, skX3, skX2, skLn, skLg, skNFact,
 };
 
-constexpr std::size_t Index(TQuadStep step) { return static_cast<std::size_t>(step); }
+constexpr std::size_t Index(QuadStep step) { return static_cast<std::size_t>(step); }
 
-TQuadStep StepAfter(TQuadStep step) { return static_cast<TQuadStep>(Index(step) + 1); }
-TQuadStep StepBefore(TQuadStep step) { return static_cast<TQuadStep>(Index(step) - 1); }
+QuadStep StepAfter(QuadStep step) { return static_cast<QuadStep>(Index(step) + 1); }
+QuadStep StepBefore(QuadStep step) { return static_cast<QuadStep>(Index(step) - 1); }
 
 } // namespace
 
 // The label texts, in enum order.
-const std::string &QuadStepText(TQuadStep step)
+const std::string &QuadStepText(QuadStep step)
 {
     static const std::array<std::string, 5> texts{"A:", "B:", "C:", "X1:", "X2:"};
     return texts[Index(step)];
 }
 
-const std::string &QuadPhaseText(TQuadPhase phase)
+const std::string &QuadPhaseText(QuadPhase phase)
 {
     static const std::array<std::string, 3> texts{"Input Value", "Inputed Value", "Result"};
     return texts[static_cast<std::size_t>(phase)];
@@ -81,8 +81,8 @@ void ScientificCalculator::mnQEquationClick()
     FScientificChecked = false;
     FQEquationChecked = true;
     FQuadControlsShown = true;
-    FQuadPhase = TQuadPhase::qpInputValue;
-    FQuadStep = TQuadStep::qsA;
+    FQuadPhase = QuadPhase::qpInputValue;
+    FQuadStep = QuadStep::qsA;
     FButtonEnabled[SciKeyIndex(skPrev)] = false;
     SetEntryKeysEnabled(true);
     for (TSciKey key : kScientificOnlyKeys)
@@ -141,8 +141,8 @@ void ScientificCalculator::SetEntryKeysEnabled(bool enabled)
 
 void ScientificCalculator::QuadraticNext()
 {
-    using enum TQuadStep;
-    const bool shown = FQuadPhase == TQuadPhase::qpInputedValue;
+    using enum QuadStep;
+    const bool shown = FQuadPhase == QuadPhase::qpInputedValue;
     switch (FQuadStep) {
     case qsA:
     case qsB:
@@ -153,7 +153,7 @@ void ScientificCalculator::QuadraticNext()
             // A text that is not a number stops here with nothing stored.
             FQECoefficients[Index(FQuadStep)] = DisplayTextToNumber(FDisplayText);
             FQuadStep = StepAfter(FQuadStep);
-            FQuadPhase = TQuadPhase::qpInputValue;
+            FQuadPhase = QuadPhase::qpInputValue;
             FDisplayText.clear();
             FHasComma = false;
         }
@@ -174,12 +174,12 @@ void ScientificCalculator::QuadraticNext()
             if (FQuadStep != qsX1)
                 return;
         }
-        SetEntryKeysEnabled(FQuadPhase == TQuadPhase::qpInputValue);
+        SetEntryKeysEnabled(FQuadPhase == QuadPhase::qpInputValue);
         break;
     }
     case qsX1:
         FQuadStep = qsX2;
-        FQuadPhase = TQuadPhase::qpResult;
+        FQuadPhase = QuadPhase::qpResult;
         FDisplayText = NumberToDisplayText(FQEX2);
         break;
     case qsX2:
@@ -191,19 +191,19 @@ void ScientificCalculator::QuadraticNext()
 
 void ScientificCalculator::QuadraticPrev()
 {
-    using enum TQuadStep;
+    using enum QuadStep;
     // Prev stores nothing and leaves the entry keys, btnPrev and FHasComma.
     switch (FQuadStep) {
     case qsX2:
         FQuadStep = qsX1;
-        FQuadPhase = TQuadPhase::qpResult;
+        FQuadPhase = QuadPhase::qpResult;
         FDisplayText = NumberToDisplayText(FQEX1);
         break;
     case qsX1:
     case qsC:
     case qsB:
         FQuadStep = StepBefore(FQuadStep);
-        FQuadPhase = TQuadPhase::qpInputedValue;
+        FQuadPhase = QuadPhase::qpInputedValue;
         FDisplayText = NumberToDisplayText(FQECoefficients[Index(FQuadStep)]);
         break;
     case qsA:
@@ -216,8 +216,8 @@ void ScientificCalculator::QuadraticPrev()
 void ScientificCalculator::QuadraticClear()
 {
     // The five values and the calculation state stay.
-    FQuadStep = TQuadStep::qsA;
-    FQuadPhase = TQuadPhase::qpInputValue;
+    FQuadStep = QuadStep::qsA;
+    FQuadPhase = QuadPhase::qpInputValue;
     FDisplayText.clear();
     FHasComma = false;
     SetEntryKeysEnabled(true);
@@ -241,13 +241,13 @@ void ScientificCalculator::SolveQuadratic()
         // to Extended (off by little more than half a unit in the last
         // place). X1 is the root of the +sqrt(D) form. Only a root beyond
         // the range raises an error, the overflow.
-        const TQuadraticRoots roots = QuadraticRoots(a, b, c);
+        const QuadraticSolution roots = QuadraticRoots(a, b, c);
         if (roots.discriminantSign < 0) {
             FDialogs.ShowInformation(kNegativeDiscriminant);
             if (FTape)
                 AddTapeLine(FTapeLine.FailedLine(kNegativeDiscriminant));
-            FQuadStep = TQuadStep::qsA;
-            FQuadPhase = TQuadPhase::qpInputValue;
+            FQuadStep = QuadStep::qsA;
+            FQuadPhase = QuadPhase::qpInputValue;
             FDisplayText.clear();
             FHasComma = false;
             // Already enabled in C input; needed when C shown solved anew.
@@ -268,8 +268,8 @@ void ScientificCalculator::SolveQuadratic()
         FQEX1 = fp::Divide(fp::Add(root, -b), twoA);
         FQEX2 = fp::Divide(fp::Subtract(-b, root), twoA);
     }
-    FQuadStep = TQuadStep::qsX1;
-    FQuadPhase = TQuadPhase::qpResult;
+    FQuadStep = QuadStep::qsX1;
+    FQuadPhase = QuadPhase::qpResult;
     FDisplayText = NumberToDisplayText(FQEX1);
     FButtonEnabled[SciKeyIndex(skPrev)] = true;
     if (FTape)

@@ -28,12 +28,12 @@ using u64 = std::uint64_t;
 __extension__ typedef unsigned __int128 u128;
 
 // |x| = m * 2^e with m an integer whose top bit is set; x != 0.
-struct TSplit {
+struct SplitNumber {
     u64 m;
     int e;
 };
 
-TSplit Split(Extended x)
+SplitNumber Split(Extended x)
 {
     int e = 0;
     const Extended fraction = std::frexp(std::fabs(x), &e); // [0,5; 1), also for subnormals
@@ -41,12 +41,12 @@ TSplit Split(Extended x)
 }
 
 // An unsigned integer of 256 bits.
-struct TWide {
+struct Wide {
     u128 hi = 0;
     u128 lo = 0;
 };
 
-TWide ShiftedLeft(u128 x, int k) // 0 <= k <= 128
+Wide ShiftedLeft(u128 x, int k) // 0 <= k <= 128
 {
     if (k == 0)
         return {0, x};
@@ -64,14 +64,14 @@ u128 ShiftedRightSticky(u128 x, int k) // k >= 1
     return (kept << k) == x ? kept : (kept | 1);
 }
 
-bool Less(const TWide &a, const TWide &b) { return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo); }
+bool Less(const Wide &a, const Wide &b) { return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo); }
 
-TWide Difference(const TWide &a, const TWide &b) // a >= b
+Wide Difference(const Wide &a, const Wide &b) // a >= b
 {
     return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo};
 }
 
-TWide Sum(const TWide &a, const TWide &b) // no carry out of 256 bits
+Wide Sum(const Wide &a, const Wide &b) // no carry out of 256 bits
 {
     const u128 lo = a.lo + b.lo;
     return {a.hi + b.hi + (lo < a.lo ? 1 : 0), lo};
@@ -86,10 +86,10 @@ int BitLength(u128 x)
     return low != 0 ? 64 - __builtin_clzll(low) : 0;
 }
 
-int BitLength(const TWide &x) { return x.hi != 0 ? 128 + BitLength(x.hi) : BitLength(x.lo); }
+int BitLength(const Wide &x) { return x.hi != 0 ? 128 + BitLength(x.hi) : BitLength(x.lo); }
 
 // The top 128 bits of x (x != 0), the rest dropped: x = top * 2^shift + rest.
-u128 TopBits(const TWide &x, int length, int &shift)
+u128 TopBits(const Wide &x, int length, int &shift)
 {
     shift = length - 128;
     if (shift <= 0)
@@ -101,28 +101,28 @@ u128 TopBits(const TWide &x, int length, int &shift)
 
 // D = sign * (high + low) * 2^exponent, high an integer of 64 bits whose top
 // bit is set, low < 1 the next 64 bits.
-struct TDiscriminant {
+struct Discriminant {
     int sign = 0;
     Extended high = 0;
     Extended low = 0;
     int exponent = 0;
 };
 
-TDiscriminant ExactDiscriminant(Extended a, Extended b, Extended c)
+Discriminant ExactDiscriminant(Extended a, Extended b, Extended c)
 {
     // B*B = x * 2^ex and 4*A*C = +-y * 2^ey exactly.
     u128 x = 0;
     int ex = 0;
     if (b != 0) {
-        const TSplit sb = Split(b);
+        const SplitNumber sb = Split(b);
         x = static_cast<u128>(sb.m) * sb.m;
         ex = 2 * sb.e;
     }
     u128 y = 0;
     int ey = 0;
     if (c != 0) {
-        const TSplit sa = Split(a);
-        const TSplit sc = Split(c);
+        const SplitNumber sa = Split(a);
+        const SplitNumber sc = Split(c);
         y = static_cast<u128>(sa.m) * sc.m;
         ey = sa.e + sc.e + 2;
     }
@@ -131,8 +131,8 @@ TDiscriminant ExactDiscriminant(Extended a, Extended b, Extended c)
         return {};
 
     // Bring both terms to one power of two, at most 128 bits apart.
-    TWide tx;
-    TWide ty;
+    Wide tx;
+    Wide ty;
     int exponent = 0;
     if (y == 0) {
         tx = {0, x};
@@ -152,8 +152,8 @@ TDiscriminant ExactDiscriminant(Extended a, Extended b, Extended c)
         exponent = k <= 128 ? ex : ey - 128;
     }
 
-    TDiscriminant d;
-    TWide n;
+    Discriminant d;
+    Wide n;
     if (!subtract) {
         n = Sum(tx, ty);
         d.sign = 1;
@@ -192,14 +192,14 @@ Extended Quotient(Extended nHigh, Extended nLow, Extended dHigh, Extended dLow)
     return r + remainder / dHigh;
 }
 
-TScaledValue SignedZero(bool negative) { return {negative ? -0.0L : 0.0L, 0}; }
+ScaledValue SignedZero(bool negative) { return {negative ? -0.0L : 0.0L, 0}; }
 
 } // namespace
 
-TQuadraticRoots QuadraticRoots(Extended a, Extended b, Extended c)
+QuadraticSolution QuadraticRoots(Extended a, Extended b, Extended c)
 {
-    TQuadraticRoots roots;
-    const TDiscriminant d = ExactDiscriminant(a, b, c);
+    QuadraticSolution roots;
+    const Discriminant d = ExactDiscriminant(a, b, c);
     roots.discriminantSign = d.sign;
     if (d.sign < 0)
         return roots;
@@ -213,12 +213,12 @@ TQuadraticRoots QuadraticRoots(Extended a, Extended b, Extended c)
     if (d.sign == 0) {
         // A double root: q = -B/2 exactly.
         if (b == 0) {
-            const TScaledValue zero = SignedZero(qNegative != (a < 0));
+            const ScaledValue zero = SignedZero(qNegative != (a < 0));
             roots.x1 = zero;
             roots.x2 = zero;
             return roots;
         }
-        const TSplit sb = Split(b);
+        const SplitNumber sb = Split(b);
         qHigh = static_cast<Extended>(sb.m);
         qExponent = sb.e - 1;
     } else {
@@ -238,7 +238,7 @@ TQuadraticRoots QuadraticRoots(Extended a, Extended b, Extended c)
         // |B| in the same units; far below sqrt(D) it may become 0.
         Extended bScaled = 0;
         if (b != 0) {
-            const TSplit sb = Split(b);
+            const SplitNumber sb = Split(b);
             bScaled = std::ldexp(static_cast<Extended>(sb.m), sb.e - half);
         }
         Extended sum = 0;
@@ -250,19 +250,19 @@ TQuadraticRoots QuadraticRoots(Extended a, Extended b, Extended c)
         qExponent = half - 1;
     }
 
-    const TSplit sa = Split(a);
+    const SplitNumber sa = Split(a);
     const Extended aM = static_cast<Extended>(sa.m);
     const bool aNegative = a < 0;
-    const TScaledValue qOverA = {(qNegative != aNegative ? -1 : 1) * Quotient(qHigh, qLow, aM, 0),
+    const ScaledValue qOverA = {(qNegative != aNegative ? -1 : 1) * Quotient(qHigh, qLow, aM, 0),
                                  qExponent - sa.e};
     if (d.sign == 0) {
         roots.x1 = qOverA;
         roots.x2 = qOverA;
         return roots;
     }
-    TScaledValue cOverQ = SignedZero(std::signbit(c) != qNegative);
+    ScaledValue cOverQ = SignedZero(std::signbit(c) != qNegative);
     if (c != 0) {
-        const TSplit sc = Split(c);
+        const SplitNumber sc = Split(c);
         cOverQ = {((c < 0) != qNegative ? -1 : 1) * Quotient(static_cast<Extended>(sc.m), 0, qHigh, qLow),
                   sc.e - qExponent};
     }

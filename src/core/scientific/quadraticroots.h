@@ -6,7 +6,7 @@
 // beyond the standard one.
 #pragma once
 
-#include "core/display/extended.h"
+#include "core/floating/extended.h"
 
 #include <cstdint>
 
@@ -14,20 +14,20 @@ namespace vesk {
 
 // m * 2^exponent, kept apart so that a root can be carried beyond the
 // Extended range until it is rounded into a stored field.
-struct TScaledValue {
+struct ScaledValue {
     Extended m = 0;
     int exponent = 0;
 };
 
-struct TQuadraticRoots {
+struct QuadraticSolution {
     // The sign of the exact discriminant B*B - 4*A*C: -1, 0 or 1. The roots
     // are set only when it is not negative.
     int discriminantSign = 0;
-    TScaledValue x1; // the root of the +sqrt(D) form
-    TScaledValue x2; // the root of the -sqrt(D) form
+    ScaledValue x1; // the root of the +sqrt(D) form
+    ScaledValue x2; // the root of the -sqrt(D) form
 };
 
 // Needs a != 0 and finite coefficients.
-TQuadraticRoots QuadraticRoots(Extended a, Extended b, Extended c);
+QuadraticSolution QuadraticRoots(Extended a, Extended b, Extended c);
 
 } // namespace vesk

@@ -1,6 +1,6 @@
 #include "core/scientific/scientificcore.h"
 
-#include "core/display/messages.h"
+#include "core/messages/messages.h"
 #include "core/display/numbertext.h"
 
 #include <utility>
@@ -54,8 +54,8 @@ void ScientificCalculator::InitKeyTableAndState()
     FQuadControlsShown = false;
     FScientificChecked = true;
     FQEquationChecked = false;
-    FQuadStep = TQuadStep::qsA;
-    FQuadPhase = TQuadPhase::qpInputValue;
+    FQuadStep = QuadStep::qsA;
+    FQuadPhase = QuadPhase::qpInputValue;
     FAngleMode = TAngleMode::amDegrees;
     FInvChecked = false;
     FHypChecked = false;

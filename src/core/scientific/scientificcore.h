@@ -14,8 +14,8 @@
 // quadratic.cpp (the quadratic-equation view).
 #pragma once
 
-#include "core/display/dialogs.h"
-#include "core/display/extended.h"
+#include "core/dialogs/dialogs.h"
+#include "core/floating/extended.h"
 #include "core/display/numbertext.h"
 #include "core/entry/numberentry.h"
 #include "core/scientific/controls.h"
@@ -35,7 +35,7 @@ enum class TTrigFunc : std::uint8_t { tfSin, tfCos, tfTan };
 
 // One waiting level of the precedence engine: an operation whose right
 // operand is not complete yet. Value and Op stay when Pending is cleared.
-struct TWaitingOp {
+struct WaitingOp {
     Extended Value = 0;
     bool Pending = false;
     TSciKey Op = TSciKey::skNone;
@@ -43,17 +43,17 @@ struct TWaitingOp {
 
 // One open bracket: the levels of the enclosing level saved by "(".
 struct TBracketFrame {
-    TWaitingOp Outer; // the operation waiting outside the bracket
-    TWaitingOp Mul;
-    TWaitingOp Add;
+    WaitingOp Outer; // the operation waiting outside the bracket
+    WaitingOp Mul;
+    WaitingOp Add;
 };
 
 // The quadratic-equation view's step (lbQEValue) and phase (lbQENav). The
 // labels' texts are in one table each (QuadStepText, QuadPhaseText).
-enum class TQuadStep : std::uint8_t { qsA, qsB, qsC, qsX1, qsX2 };
-enum class TQuadPhase : std::uint8_t { qpInputValue, qpInputedValue, qpResult };
-const std::string &QuadStepText(TQuadStep step);
-const std::string &QuadPhaseText(TQuadPhase phase);
+enum class QuadStep : std::uint8_t { qsA, qsB, qsC, qsX1, qsX2 };
+enum class QuadPhase : std::uint8_t { qpInputValue, qpInputedValue, qpResult };
+const std::string &QuadStepText(QuadStep step);
+const std::string &QuadPhaseText(QuadPhase phase);
 
 // The scientific window's keys for the shared number-entry machine.
 struct SciEntryTraits {
@@ -250,15 +250,15 @@ private:
     bool ApplyPower(Extended &x, bool inv);
     // How an engine step ends: show the working value, keep the typed text,
     // or stop after an error reset (the display is then emptied).
-    enum class TStepEnd : std::uint8_t { seShowValue, seKeepText, seStopped };
-    TStepEnd FinishCurrentOp(bool inv);
-    TStepEnd FinishLevel(bool inv);
-    TStepEnd FinishOuterOp(TSciKey column, bool inv);
+    enum class StepEnd : std::uint8_t { seShowValue, seKeepText, seStopped };
+    StepEnd FinishCurrentOp(bool inv);
+    StepEnd FinishLevel(bool inv);
+    StepEnd FinishOuterOp(TSciKey column, bool inv);
     bool DivideWorkingValue(Extended left);
     bool FoldMulLevel();
     void FoldAddLevel();
-    std::string EndOperatorStep(TStepEnd end, const std::string &text, TSciKey op);
-    std::string StepResult(TStepEnd end, const std::string &text) const;
+    std::string EndOperatorStep(StepEnd end, const std::string &text, TSciKey op);
+    std::string StepResult(StepEnd end, const std::string &text) const;
 
     // ---- Brackets (brackets.cpp) ----
     void PushBracketFrame();
@@ -312,9 +312,9 @@ private:
     Extended FMemory = 0;
     Extended FDisplayValue = 0;
     TSciKey FPendingOp = TSciKey::skNone;
-    TWaitingOp FOuter; // the operation waiting outside the innermost bracket
-    TWaitingOp FMul;   // a X or / waiting for a power
-    TWaitingOp FAdd;   // a + or - waiting for a product or a power
+    WaitingOp FOuter; // the operation waiting outside the innermost bracket
+    WaitingOp FMul;   // a X or / waiting for a power
+    WaitingOp FAdd;   // a + or - waiting for a product or a power
     std::vector<TBracketFrame> FBracketFrames; // back: the innermost bracket
 
     // The entry state of the calculation, kept while the quadratic-equation
@@ -342,8 +342,8 @@ private:
     TAngleMode FAngleMode = TAngleMode::amDegrees;
     bool FScientificChecked = true;
     bool FQEquationChecked = false;
-    TQuadStep FQuadStep = TQuadStep::qsA;
-    TQuadPhase FQuadPhase = TQuadPhase::qpInputValue;
+    QuadStep FQuadStep = QuadStep::qsA;
+    QuadPhase FQuadPhase = QuadPhase::qpInputValue;
     bool FQuadControlsShown = false;
     std::array<bool, kSciButtonCount> FButtonEnabled{};
     std::array<bool, kSciButtonCount> FButtonRed{};

@@ -9,7 +9,7 @@
 // exactly, so sin and cos of 2^63 and beyond are right and tan gives no error.
 #include "core/scientific/scientificcore.h"
 
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 #include "core/display/numbertext.h"
 
 #include <cmath>

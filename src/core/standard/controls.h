@@ -6,7 +6,7 @@
 // accessible names, the driver's lookup and the tests' tokens. No Qt.
 #pragma once
 
-#include "core/display/controlinfo.h"
+#include "core/controls/controlinfo.h"
 
 #include <array>
 #include <cstdint>
@@ -38,15 +38,15 @@ constexpr bool IsStdKey(TStdControl control) { return static_cast<int>(control) 
 // The key of a key control (IsStdKey).
 constexpr TStdKey StdKeyOf(TStdControl control) { return static_cast<TStdKey>(control); }
 
-inline constexpr std::array<TMenuInfo, 2> kStdMenus = {{
+inline constexpr std::array<MenuInfo, 2> kStdMenus = {{
     {"mnView", "View"},
     {"mnHelp", "&Help"},
 }};
 
 namespace std_rows {
-using enum TControlKind;
+using enum ControlKind;
 // Places are left, top, width, height in the client area.
-inline constexpr std::array<TControlInfo, kStdControlCount> kRows = {{
+inline constexpr std::array<ControlInfo, kStdControlCount> kRows = {{
     {Key, "btnBackSpace", "BackSpace", "BackSpace", "b", "", "Delete the last digit of the displayed number. (Keyboard =  b)",
      "BackSpace", 112, 48, 105, 33, ""},
     {Key, "btnClear", "Clear", "Clear", "c", "", "Clear all. Now you can begin again. (Keyboard = c)",
@@ -109,10 +109,10 @@ inline constexpr std::array<TControlInfo, kStdControlCount> kRows = {{
 }};
 } // namespace std_rows
 
-inline constexpr const std::array<TControlInfo, kStdControlCount> &kStdControls = std_rows::kRows;
+inline constexpr const std::array<ControlInfo, kStdControlCount> &kStdControls = std_rows::kRows;
 
-constexpr const TControlInfo &StdControl(TStdControl control) { return kStdControls[static_cast<int>(control)]; }
-constexpr const TControlInfo &StdKeyInfo(TStdKey key) { return kStdControls[StdKeyIndex(key)]; }
+constexpr const ControlInfo &StdControl(TStdControl control) { return kStdControls[static_cast<int>(control)]; }
+constexpr const ControlInfo &StdKeyInfo(TStdKey key) { return kStdControls[StdKeyIndex(key)]; }
 
 // The control a driver token names, or Count for none.
 constexpr TStdControl StdControlForToken(std::string_view token)

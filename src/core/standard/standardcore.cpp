@@ -1,8 +1,8 @@
 #include "core/standard/standardcore.h"
 
-#include "core/display/checkedfloat.h"
-#include "core/display/decimalarith.h"
-#include "core/display/messages.h"
+#include "core/floating/checkedfloat.h"
+#include "core/decimal/decimalarith.h"
+#include "core/messages/messages.h"
 #include "core/display/numbertext.h"
 #include "core/display/pastetext.h"
 
@@ -224,7 +224,7 @@ void StandardCalculator::ClickKey(TStdKey key)
 
 void StandardCalculator::PasteNumber(std::string_view clipboardText, bool ownCopy)
 {
-    const TPastedNumber pasted = ReadPastedNumber(clipboardText, ownCopy, TNumberType::ntDouble);
+    const PastedNumber pasted = ReadPastedNumber(clipboardText, ownCopy, NumberType::ntDouble);
     if (!pasted.isNumber) {
         FDialogs.ShowInformation(pasted.refusal);
         return;
@@ -367,13 +367,13 @@ std::string StandardCalculator::ApplyOperator(const std::string &text, TStdKey k
     if (R.empty())
         FTapeLine.EndKey(); // the line is written
     else if (FTape)
-        FTapeLine.EndOperator(StdKeyInfo(key).token, TapeLine::TLeftOperand::Level); // left to right
+        FTapeLine.EndOperator(StdKeyInfo(key).token, TapeLine::LeftOperand::Level); // left to right
     return R;
 }
 
 namespace {
 
-dec::TDoubleResult Operate(TStdKey op, Double left, Double right)
+dec::DoubleResult Operate(TStdKey op, Double left, Double right)
 {
     switch (op) {
     case TStdKey::stdPlus: return dec::AddDouble(left, right);
@@ -403,7 +403,7 @@ std::string StandardCalculator::ApplyPendingOp(const std::string &text)
 // A result is shown from the exact value rounded to Extended and stored
 // rounded to Double, so the display's 15 digits are those of the exact
 // result.
-std::string StandardCalculator::ShowResult(const dec::TDoubleResult &result)
+std::string StandardCalculator::ShowResult(const dec::DoubleResult &result)
 {
     FDisplayValue = result.stored;
     return NumberToDisplayText(result.shown);

@@ -7,10 +7,10 @@
 // mirrors the view state. Boxes go through IDialogService. No Qt.
 #pragma once
 
-#include "core/display/dialogs.h"
-#include "core/display/checkedfloat.h"
-#include "core/display/decimalarith.h"
-#include "core/display/extended.h"
+#include "core/dialogs/dialogs.h"
+#include "core/floating/checkedfloat.h"
+#include "core/decimal/decimalarith.h"
+#include "core/floating/extended.h"
 #include "core/display/numbertext.h"
 #include "core/entry/numberentry.h"
 #include "core/standard/controls.h"
@@ -136,7 +136,7 @@ private:
     void ResetCalculation(TStdKey highlight);
     std::string ApplyOperator(const std::string &text, TStdKey key);
     std::string ApplyPendingOp(const std::string &text);
-    std::string ShowResult(const dec::TDoubleResult &result);
+    std::string ShowResult(const dec::DoubleResult &result);
     std::string ComputeEqual(const std::string &text);
     std::string ComputePercent(const std::string &text);
     std::string ComputeSqrt(const std::string &text);

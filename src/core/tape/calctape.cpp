@@ -51,7 +51,7 @@ std::optional<std::string> CalcTape::RecallText(std::string_view line)
         result = line.substr(equal + 3);
     }
     Extended value = 0;
-    if (result.empty() || ReadDisplayText(result, value) != TTextReading::trNumber)
+    if (result.empty() || ReadDisplayText(result, value) != TextReading::trNumber)
         return std::nullopt;
     return std::string(result);
 }

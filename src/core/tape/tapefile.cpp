@@ -135,9 +135,9 @@ std::optional<fs::path> TapeFilePath(const char *xdgStateHome, const char *home)
     return std::nullopt;
 }
 
-TTapeRead TapeFile::Read() const
+TapeRead TapeFile::Read() const
 {
-    TTapeRead read;
+    TapeRead read;
     std::error_code ec;
     const fs::file_status status = fs::status(FPath, ec);
     if (status.type() == fs::file_type::not_found)
@@ -257,7 +257,7 @@ bool TapeFile::Save(const std::deque<std::string> &lines, std::string *error) co
     return true;
 }
 
-TapeSaver::TapeSaver(TapeFile file, TWritten onWritten)
+TapeSaver::TapeSaver(TapeFile file, Written onWritten)
     : FFile(std::move(file)), FOnWritten(std::move(onWritten)), FThread([this] { Run(); })
 {
 }

@@ -27,7 +27,7 @@ namespace vesk {
 std::optional<std::filesystem::path> TapeFilePath(const char *xdgStateHome, const char *home);
 
 // What reading the file gave.
-struct TTapeRead {
+struct TapeRead {
     std::deque<std::string> lines; // oldest first, at most CalcTape::kMaxLines
     // The file could not be read or was damaged (not UTF-8, a NUL byte, an
     // over-long line, too large). It is no longer at its place: it was set
@@ -49,7 +49,7 @@ public:
 
     // Reads the lines; no file is an empty tape. A damaged file is set aside
     // as "tape.txt.damaged-YYYYMMDD-HHMMSS" beside it, its readable lines kept.
-    TTapeRead Read() const;
+    TapeRead Read() const;
 
     // Writes the newest lines atomically: a temporary file in the same
     // folder, flushed to the disk, then renamed over the file. Creates the
@@ -70,9 +70,9 @@ private:
 // after each write. The destructor finishes the last write.
 class TapeSaver {
 public:
-    using TWritten = std::function<void(bool ok, const std::string &error)>;
+    using Written = std::function<void(bool ok, const std::string &error)>;
 
-    TapeSaver(TapeFile file, TWritten onWritten);
+    TapeSaver(TapeFile file, Written onWritten);
     ~TapeSaver();
     TapeSaver(const TapeSaver &) = delete;
     TapeSaver &operator=(const TapeSaver &) = delete;
@@ -85,7 +85,7 @@ private:
     void Run();
 
     TapeFile FFile;
-    TWritten FOnWritten;
+    Written FOnWritten;
     std::mutex FMutex;
     std::condition_variable FWake;
     std::condition_variable FDone;

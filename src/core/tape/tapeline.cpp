@@ -7,7 +7,7 @@ namespace vesk {
 void TapeLine::Clear()
 {
     FText.clear();
-    FTerm = TTerm::tmNone;
+    FTerm = Term::tmNone;
     FTermStart = 0;
     FAfterLeftBracket = false;
     FEndsWithOperator = false;
@@ -16,7 +16,7 @@ void TapeLine::Clear()
     FOperandStart = FSumStartBefore = FProductStartBefore = 0;
     FComputed = false;
     FOpen.clear();
-    FKeyKind = TKeyKind::kkNone;
+    FKeyKind = KeyKind::kkNone;
 }
 
 void TapeLine::Append(std::string_view item)
@@ -29,15 +29,15 @@ void TapeLine::Append(std::string_view item)
 std::string TapeLine::Calculation(const std::string &shown) const
 {
     switch (FTerm) {
-    case TTerm::tmText:
+    case Term::tmText:
         return FText;
-    case TTerm::tmNone:
+    case Term::tmNone:
         if (FAfterLeftBracket)
             return {};
         if (FEndsWithOperator)
             return FText.substr(0, FOperatorStart);
         break; // after "=" or at the start: the display shows the number
-    case TTerm::tmDisplay:
+    case Term::tmDisplay:
         break;
     }
     std::string calculation = FText;
@@ -49,7 +49,7 @@ std::string TapeLine::Calculation(const std::string &shown) const
 
 std::string TapeLine::TermText(const std::string &shown) const
 {
-    if (FTerm != TTerm::tmText)
+    if (FTerm != Term::tmText)
         return shown;
     const std::size_t begin = FTermStart < FText.size() && FText[FTermStart] == ' ' ? FTermStart + 1 : FTermStart;
     return FText.substr(begin);
@@ -57,40 +57,40 @@ std::string TapeLine::TermText(const std::string &shown) const
 
 bool TapeLine::PlaceTerm(const std::string &shown)
 {
-    if (FTerm == TTerm::tmText)
+    if (FTerm == Term::tmText)
         return true;
-    if (FTerm == TTerm::tmNone && FAfterLeftBracket)
+    if (FTerm == Term::tmNone && FAfterLeftBracket)
         return false;
     FTermStart = FText.size();
     Append(shown);
-    FTerm = TTerm::tmText;
+    FTerm = Term::tmText;
     return true;
 }
 
 void TapeLine::BeginFunction(std::string_view name, const std::string &shown)
 {
-    FKeyKind = TKeyKind::kkFunction;
+    FKeyKind = KeyKind::kkFunction;
     FKeyName = name;
     FKeyShown = shown;
 }
 
 void TapeLine::BeginPercent(const std::string &shown)
 {
-    FKeyKind = TKeyKind::kkPercent;
+    FKeyKind = KeyKind::kkPercent;
     FKeyShown = shown;
 }
 
 void TapeLine::EndFunction()
 {
-    const TKeyKind kind = FKeyKind;
-    FKeyKind = TKeyKind::kkNone;
-    if (kind != TKeyKind::kkFunction && kind != TKeyKind::kkPercent)
+    const KeyKind kind = FKeyKind;
+    FKeyKind = KeyKind::kkNone;
+    if (kind != KeyKind::kkFunction && kind != KeyKind::kkPercent)
         return;
     // Right after an operator, "=" or at the start the display's number is
     // the argument as shown; otherwise the term, so that functions nest.
     if (!PlaceTerm(FKeyShown))
         return;
-    if (kind == TKeyKind::kkFunction) {
+    if (kind == KeyKind::kkFunction) {
         const std::size_t begin = FText[FTermStart] == ' ' ? FTermStart + 1 : FTermStart;
         FText.insert(begin, FKeyName);
         FText.insert(begin + FKeyName.size(), 1, '(');
@@ -104,16 +104,16 @@ void TapeLine::EndFunction()
 
 void TapeLine::BeginOperator(const std::string &shown)
 {
-    FKeyKind = TKeyKind::kkCalculation;
+    FKeyKind = KeyKind::kkCalculation;
     FKeyShown = shown;
 }
 
-void TapeLine::EndOperator(std::string_view op, TLeftOperand left)
+void TapeLine::EndOperator(std::string_view op, LeftOperand left)
 {
-    if (FKeyKind != TKeyKind::kkCalculation)
+    if (FKeyKind != KeyKind::kkCalculation)
         return;
-    FKeyKind = TKeyKind::kkNone;
-    if (FTerm == TTerm::tmNone && FEndsWithOperator) {
+    FKeyKind = KeyKind::kkNone;
+    if (FTerm == Term::tmNone && FEndsWithOperator) {
         // The operator replaces the one just pressed.
         FText.resize(FOperatorStart);
         FSumStart = FSumStartBefore;
@@ -125,13 +125,13 @@ void TapeLine::EndOperator(std::string_view op, TLeftOperand left)
         FComputed = FComputed || computed;
     }
     switch (left) {
-    case TLeftOperand::Level:
+    case LeftOperand::Level:
         FOperandStart = FLevelStart;
         break;
-    case TLeftOperand::Product:
+    case LeftOperand::Product:
         FOperandStart = FSumStart;
         break;
-    case TLeftOperand::Power:
+    case LeftOperand::Power:
         FOperandStart = FProductStart;
         break;
     }
@@ -139,20 +139,20 @@ void TapeLine::EndOperator(std::string_view op, TLeftOperand left)
     FProductStartBefore = FProductStart;
     FOperatorStart = FText.size();
     Append(op);
-    if (left == TLeftOperand::Level)
+    if (left == LeftOperand::Level)
         FSumStart = FText.size();
-    if (left != TLeftOperand::Power)
+    if (left != LeftOperand::Power)
         FProductStart = FText.size();
     FEndsWithOperator = true;
-    FTerm = TTerm::tmNone;
+    FTerm = Term::tmNone;
     FAfterLeftBracket = false;
 }
 
 void TapeLine::LeftOperandNegated(const std::string &shown)
 {
-    if (!FEndsWithOperator || FTerm == TTerm::tmText)
+    if (!FEndsWithOperator || FTerm == Term::tmText)
         return;
-    FTerm = TTerm::tmNone; // the display still shows the left operand
+    FTerm = Term::tmNone; // the display still shows the left operand
     std::size_t start = FOperandStart;
     if (start < FOperatorStart && FText[start] == ' ')
         ++start;
@@ -182,7 +182,7 @@ void TapeLine::PowerInverted()
     if (!FEndsWithOperator || FText.compare(op, kPower.size(), kPower) != 0)
         return;
     FText.insert(op, kInv);
-    if (FTerm == TTerm::tmText)
+    if (FTerm == Term::tmText)
         FTermStart += kInv.size();
 }
 
@@ -190,44 +190,44 @@ void TapeLine::LeftBracket()
 {
     // A number on the display before "(" is dropped, as the calculator
     // drops it: 2 ( 3 + 4 ) = is 7.
-    if (FTerm == TTerm::tmText)
+    if (FTerm == Term::tmText)
         FText.resize(FTermStart);
-    TOpenBracket open{FText.size(), 0, FEndsWithOperator, FOperatorStart, FLevelStart, FSumStart, FProductStart};
+    OpenBracket open{FText.size(), 0, FEndsWithOperator, FOperatorStart, FLevelStart, FSumStart, FProductStart};
     Append("(");
     open.after = FText.size();
     FOpen.push_back(open);
     FLevelStart = FSumStart = FProductStart = open.after;
     FEndsWithOperator = false;
-    FTerm = TTerm::tmNone;
+    FTerm = Term::tmNone;
     FAfterLeftBracket = true;
 }
 
 void TapeLine::BeginRightBracket(const std::string &shown)
 {
-    FKeyKind = TKeyKind::kkBracket;
+    FKeyKind = KeyKind::kkBracket;
     FKeyShown = shown;
 }
 
 void TapeLine::EndRightBracket()
 {
-    if (FKeyKind != TKeyKind::kkBracket || FOpen.empty()) {
-        FKeyKind = TKeyKind::kkNone;
+    if (FKeyKind != KeyKind::kkBracket || FOpen.empty()) {
+        FKeyKind = KeyKind::kkNone;
         return;
     }
-    FKeyKind = TKeyKind::kkNone;
+    FKeyKind = KeyKind::kkNone;
     // The level's calculation, its dangling operator dropped, then ")": the
     // bracket from its "(" on is the term of the enclosing level.
-    if (FTerm == TTerm::tmNone && FEndsWithOperator) {
+    if (FTerm == Term::tmNone && FEndsWithOperator) {
         FText.resize(FOperatorStart);
     } else {
         FComputed = FComputed || TermAfterOperator();
         PlaceTerm(FKeyShown);
     }
     FText += " )";
-    const TOpenBracket open = FOpen.back();
+    const OpenBracket open = FOpen.back();
     FOpen.pop_back();
     FTermStart = open.before;
-    FTerm = TTerm::tmText;
+    FTerm = Term::tmText;
     FEndsWithOperator = open.endsWithOperator;
     FOperatorStart = open.operatorStart;
     FLevelStart = open.levelStart;
@@ -244,13 +244,13 @@ void TapeLine::EmptyBracket()
     FText.resize(FOpen.empty() ? 0 : FOpen.back().after);
     FLevelStart = FSumStart = FProductStart = FText.size();
     FEndsWithOperator = false;
-    FTerm = TTerm::tmNone;
+    FTerm = Term::tmNone;
     FAfterLeftBracket = false;
 }
 
 void TapeLine::BeginEqual(const std::string &shown)
 {
-    FKeyKind = TKeyKind::kkCalculation;
+    FKeyKind = KeyKind::kkCalculation;
     FKeyShown = shown;
     FKeyComputed = FComputed || TermAfterOperator();
 }
@@ -263,26 +263,26 @@ void TapeLine::BeginRepeat(const std::string &shown, std::string_view op)
     FKeyText += op;
     FKeyText += ' ';
     FKeyText += FRepeatText;
-    FKeyKind = TKeyKind::kkRepeat;
+    FKeyKind = KeyKind::kkRepeat;
 }
 
 std::string TapeLine::EndEqual(const std::string &result)
 {
     std::string line;
-    if (FKeyKind == TKeyKind::kkRepeat)
+    if (FKeyKind == KeyKind::kkRepeat)
         line = std::move(FKeyText);
-    else if (FKeyKind == TKeyKind::kkCalculation && FKeyComputed)
+    else if (FKeyKind == KeyKind::kkCalculation && FKeyComputed)
         line = Calculation(FKeyShown);
     if (!line.empty()) {
         line += " = ";
         line += result;
     }
-    FKeyKind = TKeyKind::kkNone;
+    FKeyKind = KeyKind::kkNone;
     // "=" leaves open brackets open: the next line goes on inside the
     // innermost one, with its value as shown.
     FText.resize(FOpen.empty() ? 0 : FOpen.back().after);
     FLevelStart = FSumStart = FProductStart = FText.size();
-    FTerm = TTerm::tmNone;
+    FTerm = Term::tmNone;
     FAfterLeftBracket = false;
     FEndsWithOperator = false;
     FComputed = false;
@@ -292,15 +292,15 @@ std::string TapeLine::EndEqual(const std::string &result)
 void TapeLine::BeginQuadratic(const std::string &a, const std::string &b, const std::string &c)
 {
     FKeyText = "A = " + a + ", B = " + b + ", C = " + c;
-    FKeyKind = TKeyKind::kkQuadratic;
+    FKeyKind = KeyKind::kkQuadratic;
 }
 
 std::string TapeLine::EndQuadratic(const std::string &x1, const std::string &x2)
 {
     std::string line;
-    if (FKeyKind == TKeyKind::kkQuadratic)
+    if (FKeyKind == KeyKind::kkQuadratic)
         line = FKeyText + ": X1 = " + x1 + ", X2 = " + x2;
-    FKeyKind = TKeyKind::kkNone;
+    FKeyKind = KeyKind::kkNone;
     return line;
 }
 
@@ -308,21 +308,21 @@ std::string TapeLine::FailedLine(std::string_view boxText)
 {
     std::string line;
     switch (FKeyKind) {
-    case TKeyKind::kkNone:
+    case KeyKind::kkNone:
         break;
-    case TKeyKind::kkCalculation:
+    case KeyKind::kkCalculation:
         line = Calculation(FKeyShown);
         if (!line.empty())
             line += " = ";
         break;
-    case TKeyKind::kkFunction:
-    case TKeyKind::kkPercent:
-        if (FTerm == TTerm::tmNone && FAfterLeftBracket)
+    case KeyKind::kkFunction:
+    case KeyKind::kkPercent:
+        if (FTerm == Term::tmNone && FAfterLeftBracket)
             break;
-        line.assign(FText, 0, FTerm == TTerm::tmText ? FTermStart : FText.size());
+        line.assign(FText, 0, FTerm == Term::tmText ? FTermStart : FText.size());
         if (!line.empty())
             line += ' ';
-        if (FKeyKind == TKeyKind::kkFunction) {
+        if (FKeyKind == KeyKind::kkFunction) {
             line += FKeyName;
             line += '(';
             line += TermText(FKeyShown);
@@ -333,21 +333,21 @@ std::string TapeLine::FailedLine(std::string_view boxText)
         }
         line += " = ";
         break;
-    case TKeyKind::kkBracket:
+    case KeyKind::kkBracket:
         line = Calculation(FKeyShown);
         if (!line.empty())
             line += " ) = ";
         break;
-    case TKeyKind::kkRepeat:
+    case KeyKind::kkRepeat:
         line = std::move(FKeyText);
         line += " = ";
         break;
-    case TKeyKind::kkQuadratic:
+    case KeyKind::kkQuadratic:
         line = std::move(FKeyText);
         line += ": ";
         break;
     }
-    FKeyKind = TKeyKind::kkNone;
+    FKeyKind = KeyKind::kkNone;
     if (!line.empty())
         line += boxText.substr(0, boxText.find('\n'));
     return line;

@@ -34,9 +34,9 @@ public:
     // itself (a digit after a function result replaces the result).
     void NumberEntered()
     {
-        if (FTerm == TTerm::tmText)
+        if (FTerm == Term::tmText)
             FText.resize(FTermStart);
-        FTerm = TTerm::tmDisplay;
+        FTerm = Term::tmDisplay;
         FAfterLeftBracket = false;
     }
 
@@ -52,12 +52,12 @@ public:
     // level (+ and -, and every operator of the standard window, which folds
     // all that waits), back to the last + or - (X and /), or back to the last
     // operator but x^y (x^y).
-    enum class TLeftOperand : unsigned char { Level, Product, Power };
+    enum class LeftOperand : unsigned char { Level, Product, Power };
 
     // A binary operator key: it uses the number on the display as the right
     // operand of what waits, or replaces an operator just pressed.
     void BeginOperator(const std::string &shown);
-    void EndOperator(std::string_view op, TLeftOperand left);
+    void EndOperator(std::string_view op, LeftOperand left);
     // +/- right after an operator negated its left operand: the line has
     // the number shown instead of what it stood for ("1 + 2 X +/- 3" reads
     // "1 + -2 X 3").
@@ -97,18 +97,18 @@ public:
     // line either way.
     std::string FailedLine(std::string_view boxText);
     // The running key ended normally (or did nothing).
-    void EndKey() { FKeyKind = TKeyKind::kkNone; }
+    void EndKey() { FKeyKind = KeyKind::kkNone; }
 
 private:
     // What the number on the display stands for: nothing yet (after an
     // operator, "(" or "=", the display shows an operand or a result), the
     // display text, or the end of FText from FTermStart on.
-    enum class TTerm : unsigned char { tmNone, tmDisplay, tmText };
+    enum class Term : unsigned char { tmNone, tmDisplay, tmText };
     // What the running key computes, for its line.
-    enum class TKeyKind : unsigned char { kkNone, kkCalculation, kkFunction, kkPercent, kkBracket, kkRepeat, kkQuadratic };
+    enum class KeyKind : unsigned char { kkNone, kkCalculation, kkFunction, kkPercent, kkBracket, kkRepeat, kkQuadratic };
 
     // One open bracket: the text before it and the state it interrupted.
-    struct TOpenBracket {
+    struct OpenBracket {
         std::size_t before;      // FText's length before " ("
         std::size_t after;       // FText's length with "("
         bool endsWithOperator;
@@ -126,13 +126,13 @@ private:
     // there yet; false right after "(".
     bool PlaceTerm(const std::string &shown);
     // A number follows an operator: the calculation computes something.
-    bool TermAfterOperator() const { return FTerm != TTerm::tmNone && FEndsWithOperator; }
+    bool TermAfterOperator() const { return FTerm != Term::tmNone && FEndsWithOperator; }
     void Append(std::string_view item);
 
     // Everything is kept in one text so that a key appends to it and never
     // copies it: only "=" and an error box build a line from it.
     std::string FText;                 // "( 1 + 2 ) X sqrt(16)"
-    TTerm FTerm = TTerm::tmNone;
+    Term FTerm = Term::tmNone;
     std::size_t FTermStart = 0;        // FText's length before the term
     bool FAfterLeftBracket = false;    // "(" was the last thing done
     bool FEndsWithOperator = false;    // FText before the term ends in an operator
@@ -148,12 +148,12 @@ private:
     std::size_t FSumStartBefore = 0;
     std::size_t FProductStartBefore = 0;
     bool FComputed = false;            // an operator or function has done something
-    std::vector<TOpenBracket> FOpen;
+    std::vector<OpenBracket> FOpen;
     std::string FRepeatText;
 
     // The running key: its kind, the display text it read, and its function
     // name or prepared line.
-    TKeyKind FKeyKind = TKeyKind::kkNone;
+    KeyKind FKeyKind = KeyKind::kkNone;
     std::string FKeyShown;
     std::string_view FKeyName;
     std::string FKeyText;

@@ -15,7 +15,7 @@ namespace vesk {
 namespace {
 
 // Panel1's border: a lowered outer and a raised inner bevel, one pixel each.
-class TBevelPanel final : public QFrame {
+class BevelPanel final : public QFrame {
 public:
     using QFrame::QFrame;
 
@@ -33,7 +33,7 @@ protected:
 // The program's picture: a pocket calculator drawn as vector art, so it is
 // sharp at any size. Designed on a 246 x 336 canvas and stretched to the
 // widget, as the dialog's picture frame stretches its picture.
-class TProgramIcon final : public QWidget {
+class ProgramIconWidget final : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -145,14 +145,14 @@ TAboutBox::TAboutBox(QWidget *parent)
     setFixedSize(398, 277);
     move(455, 68);
 
-    auto *panel = new TBevelPanel(this);
+    auto *panel = new BevelPanel(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(8, 8, 385, 225);
     // A frame of text, not a window: a named group for screen readers.
     panel->setAccessibleName(QStringLiteral("Program information"));
     SetAccessibleRole(panel, QAccessible::Grouping);
 
-    auto *icon = new TProgramIcon(panel);
+    auto *icon = new ProgramIconWidget(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(8, 8, 161, 209);
     icon->setAccessibleName(QStringLiteral("Program icon"));

@@ -1,6 +1,6 @@
 // TAboutBox: the About dialog, shown modally by Help > About of either
 // calculator window through the dialog service. Created hidden at start-up by
-// TApplicationWindows; it has no code of its own beyond closing with OK.
+// AppWindows; it has no code of its own beyond closing with OK.
 #pragma once
 
 #include <QDialog>

@@ -4,8 +4,8 @@
 #include "ui/app/qtdialogs.h"
 #include "ui/app/tapekeeper.h"
 #include "core/tape/tapefile.h"
-#include "core/display/checkedfloat.h"
-#include "core/display/dialogs.h"
+#include "core/floating/checkedfloat.h"
+#include "core/dialogs/dialogs.h"
 #include "ui/windows/scientificform.h"
 #include "ui/windows/standardform.h"
 #include "ui/windows/tapeform.h"
@@ -43,9 +43,9 @@ namespace {
 // each (once only, if told so): its close event ends the program in any way
 // it is closed (nothing in the forms refuses a close); its first paint lets
 // the hidden windows be built.
-class TEventWatcher final : public QObject {
+class EventWatcher final : public QObject {
 public:
-    TEventWatcher(QObject *parent, QEvent::Type type, bool once, std::function<void()> onEvent)
+    EventWatcher(QObject *parent, QEvent::Type type, bool once, std::function<void()> onEvent)
         : QObject(parent)
         , FType(type)
         , FOnce(once)
@@ -84,9 +84,9 @@ QPixmap ReadPng(const QString &fileName)
 // One of a style's standard icons, read from its pictures only when it is
 // first drawn or measured. Reading a picture by name has Qt load every image
 // format plugin to ask whether it reads it.
-class TDeferredStandardIcon final : public QIconEngine {
+class DeferredStandardIcon final : public QIconEngine {
 public:
-    TDeferredStandardIcon(const QStyle *style, QStyle::StandardPixmap which) : FStyle(style), FWhich(which) {}
+    DeferredStandardIcon(const QStyle *style, QStyle::StandardPixmap which) : FStyle(style), FWhich(which) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -110,7 +110,7 @@ public:
     }
     bool isNull() override { return Icon().isNull(); }
     QString key() const override { return QStringLiteral("VeskDeferredStandardIcon"); }
-    QIconEngine *clone() const override { return new TDeferredStandardIcon(*this); }
+    QIconEngine *clone() const override { return new DeferredStandardIcon(*this); }
 
 private:
     const QIcon &Icon()
@@ -143,9 +143,9 @@ private:
 // opened it, and after Alt pressed alone. The typed keys then go to the bar,
 // not to the calculator: Enter opens the menu again. The access keys still
 // open the menus, and the arrow keys move among them while one is open.
-class TProgramStyle final : public QProxyStyle {
+class CalculatorStyle final : public QProxyStyle {
 public:
-    explicit TProgramStyle(QStyle *base)
+    explicit CalculatorStyle(QStyle *base)
         : QProxyStyle(base)
         , FFusion(qstrcmp(baseStyle()->metaObject()->className(), "QFusionStyle") == 0)
     {
@@ -162,7 +162,7 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
         if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
-            return QIcon(new TDeferredStandardIcon(baseStyle(), which));
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
 
@@ -196,8 +196,8 @@ private:
 
 void InstallProgramStyle()
 {
-    if (!dynamic_cast<TProgramStyle *>(QApplication::style()))
-        QApplication::setStyle(new TProgramStyle(QApplication::style()));
+    if (!dynamic_cast<CalculatorStyle *>(QApplication::style()))
+        QApplication::setStyle(new CalculatorStyle(QApplication::style()));
 }
 
 QIcon ProgramIcon()
@@ -212,7 +212,7 @@ QIcon ProgramIcon()
     return icon;
 }
 
-struct TApplicationWindows::Windows {
+struct AppWindows::Windows {
     IDialogService *dialogs = nullptr;
     // Made first and released last: the cores write to it.
     CalcTape tape;
@@ -221,13 +221,13 @@ struct TApplicationWindows::Windows {
     std::unique_ptr<TScientificForm> scientific;
     std::unique_ptr<TStandardForm> standard;
     std::unique_ptr<TAboutBox> about;
-    std::unique_ptr<TTapeForm> tapeForm;
+    std::unique_ptr<CalcTapeWindow> tapeForm;
     QString tapeNote;
     QWidget *active = nullptr;
     bool ended = false;
 };
 
-TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *parent)
+AppWindows::AppWindows(IDialogService &dialogs, QObject *parent)
     : QObject(parent)
     , FWindows(std::make_unique<Windows>())
 {
@@ -241,7 +241,7 @@ TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *paren
             FWindows->tapeForm->TapeChanged();
         emit tapeChanged();
     };
-    connect(w.scientific.get(), &TScientificForm::tapeRequested, this, &TApplicationWindows::ToggleTape);
+    connect(w.scientific.get(), &TScientificForm::tapeRequested, this, &AppWindows::ToggleTape);
 
     // View > Standard in the scientific window.
     connect(w.scientific.get(), &TScientificForm::standardRequested, this, [this] {
@@ -255,7 +255,7 @@ TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *paren
         standard->raise();
         standard->activateWindow();
     });
-    w.scientific->installEventFilter(new TEventWatcher(this, QEvent::Close, false, [this] {
+    w.scientific->installEventFilter(new EventWatcher(this, QEvent::Close, false, [this] {
         if (!FWindows || FWindows->ended)
             return;
         Windows &ws = *FWindows;
@@ -269,7 +269,7 @@ TApplicationWindows::TApplicationWindows(IDialogService &dialogs, QObject *paren
     }));
 }
 
-void TApplicationWindows::Complete() const
+void AppWindows::Complete() const
 {
     Windows &w = *FWindows;
     if (w.standard)
@@ -277,7 +277,7 @@ void TApplicationWindows::Complete() const
     w.standard = std::make_unique<TStandardForm>(*w.dialogs);
     w.standard->Core().SetTape(&w.tape);
     w.standard->SetTapeShown(w.tapeForm && w.tapeForm->isVisible());
-    connect(w.standard.get(), &TStandardForm::tapeRequested, this, &TApplicationWindows::ToggleTape);
+    connect(w.standard.get(), &TStandardForm::tapeRequested, this, &AppWindows::ToggleTape);
     w.about = std::make_unique<TAboutBox>();
     // View > Scientific in the standard window.
     connect(w.standard.get(), &TStandardForm::scientificRequested, this, [this] {
@@ -295,15 +295,15 @@ void TApplicationWindows::Complete() const
         if (FWindows && !FWindows->ended)
             FWindows->scientific->close();
     });
-    emit const_cast<TApplicationWindows *>(this)->completed();
+    emit const_cast<AppWindows *>(this)->completed();
 }
 
-bool TApplicationWindows::Completed() const
+bool AppWindows::Completed() const
 {
     return FWindows->standard != nullptr;
 }
 
-TApplicationWindows::~TApplicationWindows()
+AppWindows::~AppWindows()
 {
     // Taken out first: what the windows do while they go finds none.
     const std::unique_ptr<Windows> windows = std::move(FWindows);
@@ -314,29 +314,29 @@ TApplicationWindows::~TApplicationWindows()
     windows->scientific.reset();
 }
 
-TScientificForm *TApplicationWindows::ScientificForm() const
+TScientificForm *AppWindows::ScientificForm() const
 {
     return FWindows->scientific.get();
 }
 
-TStandardForm *TApplicationWindows::StandardForm() const
+TStandardForm *AppWindows::StandardForm() const
 {
     Complete();
     return FWindows->standard.get();
 }
 
-TAboutBox *TApplicationWindows::AboutBox() const
+TAboutBox *AppWindows::AboutBox() const
 {
     Complete();
     return FWindows->about.get();
 }
 
-void TApplicationWindows::Start()
+void AppWindows::Start()
 {
     // The first frame of the main window is drawn first; the hidden windows
     // are built in the idle time right after it, so they are ready long
     // before anyone can ask for them.
-    FWindows->scientific->installEventFilter(new TEventWatcher(this, QEvent::Paint, true, [this] {
+    FWindows->scientific->installEventFilter(new EventWatcher(this, QEvent::Paint, true, [this] {
         QTimer::singleShot(0, this, [this] {
             if (FWindows && !FWindows->ended)
                 Complete();
@@ -345,28 +345,28 @@ void TApplicationWindows::Start()
     FWindows->scientific->show();
 }
 
-CalcTape &TApplicationWindows::Tape() const
+CalcTape &AppWindows::Tape() const
 {
     return FWindows->tape;
 }
 
-bool TApplicationWindows::HasTapeForm() const
+bool AppWindows::HasTapeForm() const
 {
     return FWindows->tapeForm != nullptr;
 }
 
-TTapeForm *TApplicationWindows::TapeForm() const
+CalcTapeWindow *AppWindows::TapeForm() const
 {
     Windows &w = *FWindows;
     if (!w.tapeForm) {
-        auto *self = const_cast<TApplicationWindows *>(this);
+        auto *self = const_cast<AppWindows *>(this);
         emit self->tapeFirstShown();
-        w.tapeForm = std::make_unique<TTapeForm>(w.tape);
+        w.tapeForm = std::make_unique<CalcTapeWindow>(w.tape);
         w.tapeForm->ShowNote(w.tapeNote);
-        connect(w.tapeForm.get(), &TTapeForm::toggleRequested, self, &TApplicationWindows::ToggleTape);
-        connect(w.tapeForm.get(), &TTapeForm::recallRequested, self,
+        connect(w.tapeForm.get(), &CalcTapeWindow::toggleRequested, self, &AppWindows::ToggleTape);
+        connect(w.tapeForm.get(), &CalcTapeWindow::recallRequested, self,
                 [self](std::size_t index) { self->RecallTapeLine(index); });
-        connect(w.tapeForm.get(), &TTapeForm::shownChanged, self, [self](bool shown) {
+        connect(w.tapeForm.get(), &CalcTapeWindow::shownChanged, self, [self](bool shown) {
             Windows &ws = *self->FWindows;
             ws.scientific->SetTapeShown(shown);
             if (ws.standard)
@@ -376,11 +376,11 @@ TTapeForm *TApplicationWindows::TapeForm() const
     return w.tapeForm.get();
 }
 
-void TApplicationWindows::ToggleTape()
+void AppWindows::ToggleTape()
 {
     if (FWindows->ended)
         return;
-    TTapeForm *tape = TapeForm();
+    CalcTapeWindow *tape = TapeForm();
     if (tape->isVisible()) {
         tape->hide();
         return;
@@ -390,7 +390,7 @@ void TApplicationWindows::ToggleTape()
     tape->activateWindow();
 }
 
-bool TApplicationWindows::RecallTapeLine(std::size_t index)
+bool AppWindows::RecallTapeLine(std::size_t index)
 {
     Windows &w = *FWindows;
     if (w.ended || index >= w.tape.Lines().size())
@@ -404,19 +404,19 @@ bool TApplicationWindows::RecallTapeLine(std::size_t index)
     return true;
 }
 
-void TApplicationWindows::SetTapeNote(const QString &text)
+void AppWindows::SetTapeNote(const QString &text)
 {
     FWindows->tapeNote = text;
     if (FWindows->tapeForm)
         FWindows->tapeForm->ShowNote(text);
 }
 
-QWidget *TApplicationWindows::ActiveCalculatorWindow() const
+QWidget *AppWindows::ActiveCalculatorWindow() const
 {
     return FWindows->active;
 }
 
-bool TApplicationWindows::Ended() const
+bool AppWindows::Ended() const
 {
     return FWindows->ended;
 }
@@ -433,19 +433,19 @@ int RunProgram()
     InstallProgramStyle();
 
     QtDialogService dialogs;
-    TApplicationWindows windows(dialogs);
-    QObject::connect(&windows, &TApplicationWindows::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    AppWindows windows(dialogs);
+    QObject::connect(&windows, &AppWindows::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     // The program's icon for the title bar and the task bar, set with the
     // hidden windows once the main window is drawn: reading the pictures
     // would otherwise delay its first appearance.
-    QObject::connect(&windows, &TApplicationWindows::completed, qApp, [&] {
+    QObject::connect(&windows, &AppWindows::completed, qApp, [&] {
         dialogs.SetAboutBox(windows.AboutBox());
         QApplication::setWindowIcon(ProgramIcon());
     });
     // The tape's file is read after the first frame (with the hidden
     // windows) and written after each change, off the interface's thread.
     // Made after the windows, so it is gone, its last write done, before them.
-    const TTapeKeeper tapeKeeper(windows, TapeFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+    const TapeStore tapeKeeper(windows, TapeFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
     windows.Start();
     return QApplication::exec();
 }

@@ -23,14 +23,14 @@ class IDialogService;
 class TScientificForm;
 class TStandardForm;
 class TAboutBox;
-class TTapeForm;
+class CalcTapeWindow;
 class CalcTape;
 
-class TApplicationWindows : public QObject {
+class AppWindows : public QObject {
     Q_OBJECT
 public:
-    explicit TApplicationWindows(IDialogService &dialogs, QObject *parent = nullptr);
-    ~TApplicationWindows() override;
+    explicit AppWindows(IDialogService &dialogs, QObject *parent = nullptr);
+    ~AppWindows() override;
 
     TScientificForm *ScientificForm() const;
     // Build the hidden windows first if they are not built yet.
@@ -39,7 +39,7 @@ public:
     // The calculation tape of both windows.
     CalcTape &Tape() const;
     // The tape window, made now if it is not made yet.
-    TTapeForm *TapeForm() const;
+    CalcTapeWindow *TapeForm() const;
     // Whether the tape window is made (it is not until it is first used).
     bool HasTapeForm() const;
     // Ctrl+H: shows the tape window, or hides it when it is shown.

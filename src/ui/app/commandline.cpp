@@ -1,6 +1,6 @@
 #include "ui/app/commandline.h"
 
-#include "core/display/messages.h"
+#include "core/messages/messages.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -11,7 +11,7 @@ namespace vesk {
 
 namespace {
 
-struct TOptions {
+struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help and exits.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Shows the program's version and exits.")};
@@ -20,7 +20,7 @@ struct TOptions {
 // The parser of the program's options. "-platform" and the toolkit's other
 // one-dash options are read as the long options they are, never as a row of
 // one-letter ones ("-reverse" is no -v).
-void SetUp(QCommandLineParser &parser, const TOptions &options)
+void SetUp(QCommandLineParser &parser, const Options &options)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QString::fromUtf8(kApplicationTitle)
@@ -61,7 +61,7 @@ std::optional<int> AnswerInformationOptions(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    const TOptions options;
+    const Options options;
     SetUp(parser, options);
     // The toolkit's options are still here and unknown to the parser; only
     // the two that end the program matter now.
@@ -83,7 +83,7 @@ std::optional<int> RefuseOtherArguments(const QStringList &arguments)
     if (arguments.size() <= 1)
         return std::nullopt;
     QCommandLineParser parser;
-    const TOptions options;
+    const Options options;
     SetUp(parser, options);
     QString error;
     if (!parser.parse(arguments))

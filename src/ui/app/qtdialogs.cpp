@@ -18,7 +18,7 @@ namespace {
 // A message box centred on the screen rather than over the calling window.
 // QMessageBox settles its size in its own showEvent, so the box is placed
 // after that and before the window is mapped.
-class TCentredMessageBox final : public QMessageBox {
+class CentredMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
@@ -39,7 +39,7 @@ protected:
 
 void ShowBox(QMessageBox::Icon icon, const QString &title, const std::string &text)
 {
-    TCentredMessageBox box(icon, title, QString::fromStdString(text), QMessageBox::Ok);
+    CentredMessageBox box(icon, title, QString::fromStdString(text), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("MessageBox"));
     // The windows' own boxes look like the windows.
     UseDesignedPalette(&box);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ui/app/aboutbox.h"
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 
 #include <QPointer>
 
@@ -18,7 +18,7 @@ public:
     void ShowRunTimeErrorBox(const std::string &text) override;
     void ShowAbout() override;
 
-    // The About dialog is created by TApplicationWindows after this service.
+    // The About dialog is created by AppWindows after this service.
     void SetAboutBox(TAboutBox *aboutBox) { FAboutBox = aboutBox; }
 
 private:

@@ -11,15 +11,15 @@
 
 namespace vesk {
 
-TTapeKeeper::TTapeKeeper(TApplicationWindows &windows, std::optional<std::filesystem::path> file)
+TapeStore::TapeStore(AppWindows &windows, std::optional<std::filesystem::path> file)
     : FWindows(windows), FFile(std::move(file))
 {
-    connect(&windows, &TApplicationWindows::completed, this, &TTapeKeeper::Read);
-    connect(&windows, &TApplicationWindows::tapeFirstShown, this, &TTapeKeeper::Read);
-    connect(&windows, &TApplicationWindows::tapeChanged, this, &TTapeKeeper::Changed);
+    connect(&windows, &AppWindows::completed, this, &TapeStore::Read);
+    connect(&windows, &AppWindows::tapeFirstShown, this, &TapeStore::Read);
+    connect(&windows, &AppWindows::tapeChanged, this, &TapeStore::Changed);
 }
 
-TTapeKeeper::~TTapeKeeper()
+TapeStore::~TapeStore()
 {
     // A change the event loop had no time to hand over (the program ended
     // right after it) is written now; the saver's end waits for the write.
@@ -28,7 +28,7 @@ TTapeKeeper::~TTapeKeeper()
     FSaver.reset();
 }
 
-void TTapeKeeper::Read()
+void TapeStore::Read()
 {
     if (FRead)
         return;
@@ -38,7 +38,7 @@ void TTapeKeeper::Read()
         return;
     }
     const TapeFile file(*FFile);
-    TTapeRead read = file.Read();
+    TapeRead read = file.Read();
     if (read.damaged) {
         FWindows.SetTapeNote(read.setAside.empty()
                                  ? QStringLiteral("The tape file could not be read: %1").arg(QString::fromStdString(FFile->string()))
@@ -71,7 +71,7 @@ void TTapeKeeper::Read()
         Changed();
 }
 
-void TTapeKeeper::Changed()
+void TapeStore::Changed()
 {
     // Before the file is read a write would lose its lines; they are merged
     // when it is read. Reading itself writes nothing new.
@@ -80,17 +80,17 @@ void TTapeKeeper::Changed()
     // After the event that changed the tape, so the key's result is shown
     // first; every change of one event makes one write.
     FSaveQueued = true;
-    QTimer::singleShot(0, this, &TTapeKeeper::Save);
+    QTimer::singleShot(0, this, &TapeStore::Save);
 }
 
-void TTapeKeeper::Save()
+void TapeStore::Save()
 {
     FSaveQueued = false;
     if (FSaver)
         FSaver->Save(FWindows.Tape().Lines());
 }
 
-void TTapeKeeper::NotKept(const QString &why)
+void TapeStore::NotKept(const QString &why)
 {
     if (FNotKeptSaid)
         return;

@@ -1,4 +1,4 @@
-// TTapeKeeper: keeps the calculation tape across runs in its file
+// TapeStore: keeps the calculation tape across runs in its file
 // (core/tape/tapefile.h). It reads the file once the main window has been
 // drawn (or when the tape window is first shown, if that comes first), puts
 // the file's lines before any the tape got meanwhile, and after each change
@@ -17,15 +17,15 @@
 
 namespace vesk {
 
-class TApplicationWindows;
+class AppWindows;
 class TapeSaver;
 
-class TTapeKeeper final : public QObject {
+class TapeStore final : public QObject {
 public:
     // file: where the tape is kept; nothing keeps it for this run only.
-    TTapeKeeper(TApplicationWindows &windows, std::optional<std::filesystem::path> file);
+    TapeStore(AppWindows &windows, std::optional<std::filesystem::path> file);
     // Writes what is not written yet, and waits for it.
-    ~TTapeKeeper() override;
+    ~TapeStore() override;
 
     // Reads the file, once.
     void Read();
@@ -35,7 +35,7 @@ private:
     void Save();
     void NotKept(const QString &why);
 
-    TApplicationWindows &FWindows;
+    AppWindows &FWindows;
     std::optional<std::filesystem::path> FFile;
     std::unique_ptr<TapeSaver> FSaver;
     bool FRead = false;

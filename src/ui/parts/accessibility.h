@@ -41,9 +41,9 @@ inline QString SpokenBracketText(const QString &shown)
 // A panel (the display or an indicator): a static text whose
 // name is the panel's accessible name ("Display") and whose value and text
 // are what it holds, as read out.
-class TPanelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class PanelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TPanelAccessible(TPanel *panel)
+    explicit PanelAccessible(TextPanel *panel)
         : QAccessibleWidget(panel, QAccessible::StaticText)
     {
     }
@@ -88,7 +88,7 @@ public:
     // has the whole panel as the box of each character.
     QRect characterRect(int offset) const override
     {
-        const TPanel *panel = Panel();
+        const TextPanel *panel = Panel();
         if (offset < 0 || offset >= characterCount())
             return {};
         if (Spoken() != panel->text())
@@ -111,14 +111,14 @@ public:
     }
 
 private:
-    TPanel *Panel() const { return static_cast<TPanel *>(object()); }
+    TextPanel *Panel() const { return static_cast<TextPanel *>(object()); }
     QString Spoken() const
     {
         const QString shown = Panel()->text();
         switch (Panel()->Meaning()) {
-        case TPanel::TMeaning::Memory: return SpokenMemoryText(shown);
-        case TPanel::TMeaning::Brackets: return SpokenBracketText(shown);
-        case TPanel::TMeaning::Display: break;
+        case TextPanel::Content::Memory: return SpokenMemoryText(shown);
+        case TextPanel::Content::Brackets: return SpokenBracketText(shown);
+        case TextPanel::Content::Display: break;
         }
         return SpokenDisplayText(shown);
     }
@@ -127,12 +127,12 @@ private:
 inline QAccessibleInterface *PanelAccessibleFactory(const QString &, QObject *object)
 {
     if (object && object->isWidgetType())
-        if (auto *panel = dynamic_cast<TPanel *>(object))
-            return new TPanelAccessible(panel);
+        if (auto *panel = dynamic_cast<TextPanel *>(object))
+            return new PanelAccessible(panel);
     return nullptr;
 }
 
-// Makes Qt build TPanelAccessible for the panels; once per process.
+// Makes Qt build PanelAccessible for the panels; once per process.
 inline void InstallPanelAccessibility()
 {
     static const bool installed = [] {

@@ -12,14 +12,14 @@
 
 namespace vesk {
 
-TDisplayMenu::TDisplayMenu(QWidget *display, TCommands commands)
+DisplayContextMenu::DisplayContextMenu(QWidget *display, Commands commands)
     : QObject(display), FDisplay(display), FCommands(std::move(commands))
 {
     display->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(display, &QWidget::customContextMenuRequested, this, &TDisplayMenu::Open);
+    connect(display, &QWidget::customContextMenuRequested, this, &DisplayContextMenu::Open);
 }
 
-void TDisplayMenu::Open(const QPoint &atDisplay)
+void DisplayContextMenu::Open(const QPoint &atDisplay)
 {
     if (!FMenu) {
         FMenu = new QMenu(FDisplay);
@@ -51,7 +51,7 @@ void TDisplayMenu::Open(const QPoint &atDisplay)
     FMenu->popup(FDisplay->mapToGlobal(atDisplay));
 }
 
-bool TDisplayMenu::KeyPress(const QKeyEvent &event)
+bool DisplayContextMenu::KeyPress(const QKeyEvent &event)
 {
     if (event.key() != Qt::Key_Menu || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;

@@ -17,16 +17,16 @@ class QWidget;
 
 namespace vesk {
 
-class TDisplayMenu final : public QObject {
+class DisplayContextMenu final : public QObject {
 public:
-    struct TCommands {
+    struct Commands {
         std::function<void()> copy;
         std::function<void()> paste;
         std::function<void()> toggleTape;
     };
 
     // display: the window's display panel, which takes the right click.
-    TDisplayMenu(QWidget *display, TCommands commands);
+    DisplayContextMenu(QWidget *display, Commands commands);
 
     // The tape window is shown (the check mark of Show tape).
     void SetTapeShown(bool shown) { FTapeShown = shown; }
@@ -41,7 +41,7 @@ public:
 
 private:
     QWidget *FDisplay;
-    TCommands FCommands;
+    Commands FCommands;
     QMenu *FMenu = nullptr;
     bool FTapeShown = false;
 };

@@ -156,7 +156,7 @@ ClipboardText ReadClipboard()
     return {data->text().toStdString(), data->hasFormat(kOwnCopyFormat)};
 }
 
-std::string TypedCharacters(const QKeyEvent &event, const TKeyboardRules &rules)
+std::string TypedCharacters(const QKeyEvent &event, const KeyboardRules &rules)
 {
     const Qt::KeyboardModifiers chord = event.modifiers() & rules.chord;
     const QString text = event.text();
@@ -182,7 +182,7 @@ std::string TypedCharacters(const QKeyEvent &event, const TKeyboardRules &rules)
     return typed;
 }
 
-bool ClaimShortcutOverride(QEvent *event, const TKeyboardRules &rules)
+bool ClaimShortcutOverride(QEvent *event, const KeyboardRules &rules)
 {
     if (event->type() != QEvent::ShortcutOverride || !rules.shiftLettersType)
         return false;
@@ -203,23 +203,23 @@ QWidget *CreateClientArea(QWidget *form, int width, int height, const QString &a
     return client;
 }
 
-QString ControlName(const TControlInfo &row)
+QString ControlName(const ControlInfo &row)
 {
     return FromStd(row.name);
 }
 
 namespace {
 
-QString SpokenName(const TControlInfo &row)
+QString SpokenName(const ControlInfo &row)
 {
     return FromStd(row.spoken.empty() ? row.caption : row.spoken);
 }
 
 } // namespace
 
-QPushButton *CreateKeyButton(QWidget *client, const TControlInfo &row)
+QPushButton *CreateKeyButton(QWidget *client, const ControlInfo &row)
 {
-    QPushButton *key = row.caption.empty() ? new TRadicalButton(client) : new QPushButton(FromStd(row.caption), client);
+    QPushButton *key = row.caption.empty() ? new RadicalButton(client) : new QPushButton(FromStd(row.caption), client);
     key->setObjectName(ControlName(row));
     key->setGeometry(row.left, row.top, row.width, row.height);
     key->setToolTip(FromStd(row.hint));
@@ -229,11 +229,11 @@ QPushButton *CreateKeyButton(QWidget *client, const TControlInfo &row)
     return key;
 }
 
-QAction *AddMenuCommand(QMenuBar *bar, std::span<const TMenuInfo> menus, const TControlInfo &row)
+QAction *AddMenuCommand(QMenuBar *bar, std::span<const MenuInfo> menus, const ControlInfo &row)
 {
     QMenu *menu = bar->findChild<QMenu *>(FromStd(row.menu), Qt::FindDirectChildrenOnly);
     if (!menu) {
-        for (const TMenuInfo &info : menus)
+        for (const MenuInfo &info : menus)
             if (info.name == row.menu) {
                 menu = bar->addMenu(FromStd(info.caption));
                 menu->setObjectName(FromStd(info.name));
@@ -269,7 +269,7 @@ void PlaceFixedWindow(QWidget *window, const QPoint &frameTopLeft)
     window->move(frameTopLeft);
 }
 
-void TRadicalButton::paintEvent(QPaintEvent *event)
+void RadicalButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
 
@@ -309,11 +309,11 @@ namespace {
 // of a pixel, which a float holds exactly. A face takes the first kSlots
 // characters it meets of printable ASCII and the ellipsis; a text with any
 // other character has no sum.
-class TFace {
+class Face {
 public:
     static constexpr int kSlots = 32;
 
-    TFace(const QFont &font, int dpi) : FFont(font), FDpi(dpi)
+    Face(const QFont &font, int dpi) : FFont(font), FDpi(dpi)
     {
         FSlotOf.fill(-1);
         FSingle.fill(kUnknown);
@@ -392,16 +392,16 @@ private:
 
 // The faces of every panel of the process (a few fonts, each at the sizes a
 // long text shrinks through), kept to the end of the process like the fonts.
-TFace &FaceFor(const QFont &font, int dpi)
+Face &FaceFor(const QFont &font, int dpi)
 {
-    static auto &faces = *new std::vector<std::unique_ptr<TFace>>;
+    static auto &faces = *new std::vector<std::unique_ptr<Face>>;
     for (const auto &face : faces)
         if (face->Is(font, dpi))
             return *face;
     constexpr std::size_t kMostFaces = 64;
     if (faces.size() >= kMostFaces)
         faces.clear();
-    faces.push_back(std::make_unique<TFace>(font, dpi));
+    faces.push_back(std::make_unique<Face>(font, dpi));
     return *faces.back();
 }
 
@@ -422,8 +422,8 @@ bool Wider(const QFont &font, const QWidget *device, const QString &text, qreal 
 
 } // namespace
 
-TPanel::TPanel(QWidget *client, const TControlInfo &row, TMeaning meaning)
-    : TPanel(client, meaning)
+TextPanel::TextPanel(QWidget *client, const ControlInfo &row, Content meaning)
+    : TextPanel(client, meaning)
 {
     setObjectName(ControlName(row));
     setGeometry(row.left, row.top, row.width, row.height);
@@ -431,7 +431,7 @@ TPanel::TPanel(QWidget *client, const TControlInfo &row, TMeaning meaning)
     Describe(this, SpokenName(row));
 }
 
-TPanel::TPanel(QWidget *parent, TMeaning meaning)
+TextPanel::TextPanel(QWidget *parent, Content meaning)
     : QLabel(parent)
     , FMeaning(meaning)
 {
@@ -447,7 +447,7 @@ TPanel::TPanel(QWidget *parent, TMeaning meaning)
     FShownFont = font();
 }
 
-void TPanel::ShowText(const QString &text)
+void TextPanel::ShowText(const QString &text)
 {
     const QString previous = QAccessible::isActive() ? this->text() : QString();
     setText(text);
@@ -458,7 +458,7 @@ void TPanel::ShowText(const QString &text)
     }
 }
 
-void TPanel::resizeEvent(QResizeEvent *event)
+void TextPanel::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
     // The bevel sits inside the border band.
@@ -467,7 +467,7 @@ void TPanel::resizeEvent(QResizeEvent *event)
         Fit();
 }
 
-void TPanel::changeEvent(QEvent *event)
+void TextPanel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
@@ -478,7 +478,7 @@ void TPanel::changeEvent(QEvent *event)
 // framed label without an indent of its own, half an "x" on the aligned side.
 // A shrunk or elided text keeps that indent on the other side too, so it
 // does not run into the bevel.
-QRect TPanel::TextRect(bool designed) const
+QRect TextPanel::TextRect(bool designed) const
 {
     QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     int indent = this->indent();
@@ -498,7 +498,7 @@ QRect TPanel::TextRect(bool designed) const
     return area;
 }
 
-bool TPanel::Designed() const
+bool TextPanel::Designed() const
 {
     return FElided.isNull() && FShownFont == font();
 }
@@ -522,9 +522,9 @@ QString InLines(const QString &text)
 
 } // namespace
 
-const TPanel::TRooms &TPanel::Rooms()
+const TextPanel::PanelRooms &TextPanel::Rooms()
 {
-    TRooms &r = FRooms;
+    PanelRooms &r = FRooms;
     const int dpi = logicalDpiY();
     const QRect contents = contentsRect();
     if (r.dpi != dpi || r.contents != contents || r.frame != frameWidth() || r.margin != margin()
@@ -543,7 +543,7 @@ const TPanel::TRooms &TPanel::Rooms()
     return r;
 }
 
-void TPanel::Fit()
+void TextPanel::Fit()
 {
     const QString whole = text();
     QFont shown = font();
@@ -602,7 +602,7 @@ void TPanel::Fit()
     FElided = elided;
 }
 
-QRect TPanel::CharacterBox(int offset) const
+QRect TextPanel::CharacterBox(int offset) const
 {
     const QString whole = text();
     if (offset < 0 || offset >= whole.size())
@@ -625,7 +625,7 @@ QRect TPanel::CharacterBox(int offset) const
     return QRectF(left, top, metrics.horizontalAdvance(shown.at(at)), metrics.height()).toAlignedRect();
 }
 
-void TPanel::paintEvent(QPaintEvent *event)
+void TextPanel::paintEvent(QPaintEvent *event)
 {
     if (text().isEmpty()) {
         // Only the frame: QLabel would measure its font to place no text.

@@ -7,8 +7,8 @@
 // Qt only, no calculator state.
 #pragma once
 
-#include "core/display/controlinfo.h"
-#include "core/display/dialogs.h"
+#include "core/controls/controlinfo.h"
+#include "core/dialogs/dialogs.h"
 
 #include <QColor>
 #include <QLabel>
@@ -70,7 +70,7 @@ QPalette CaptionPalette(QPalette::ColorRole role, const QColor &colour, bool eve
 // keyboard map. The shortcuts and the menus' access keys act first; what a
 // key press then types (TypedCharacters) goes to the map one character at a
 // time.
-struct TKeyboardRules {
+struct KeyboardRules {
     // The chord modifiers: while one of them is held a key press types
     // nothing and Enter does nothing. AltGr (the third level of international
     // layouts) is no chord: X11 and Wayland report it as GroupSwitch or as no
@@ -93,18 +93,18 @@ struct TKeyboardRules {
 // Shift and Caps Lock are already part of the text. The map itself knows
 // only its own characters: Enter, not "=", and "b" and "c", not the keys a
 // person reaches for first on a keyboard.
-std::string TypedCharacters(const QKeyEvent &event, const TKeyboardRules &rules);
+std::string TypedCharacters(const QKeyEvent &event, const KeyboardRules &rules);
 
 // The keyboard routine of both windows, for their event(): claims a
 // ShortcutOverride that the rules give to the keyboard map. True when the
 // event is taken.
-bool ClaimShortcutOverride(QEvent *event, const TKeyboardRules &rules);
+bool ClaimShortcutOverride(QEvent *event, const KeyboardRules &rules);
 
 // The keyboard routine of both windows, for their key presses: hands each
 // typed character to type(char). False when the press types nothing (a
 // chord, a key without a character), so the caller lets it travel on.
 template <class Type>
-bool TypeKeyPress(const QKeyEvent &event, const TKeyboardRules &rules, Type type)
+bool TypeKeyPress(const QKeyEvent &event, const KeyboardRules &rules, Type type)
 {
     const std::string typed = TypedCharacters(event, rules);
     for (const char c : typed)
@@ -128,14 +128,14 @@ void RunThenRefresh(IDialogService &dialogs, Form &form, Work &&work)
 QWidget *CreateClientArea(QWidget *form, int width, int height, const QString &accessibleName);
 
 // A control-table row as a Qt string.
-QString ControlName(const TControlInfo &row);
+QString ControlName(const ControlInfo &row);
 
 // A key button from its control-table row: a push button at the row's place
 // with its caption (the square-root key, which has none, draws its sign), hint
 // and spoken name; it never takes the focus, and click runs when it is clicked.
-QPushButton *CreateKeyButton(QWidget *client, const TControlInfo &row);
+QPushButton *CreateKeyButton(QWidget *client, const ControlInfo &row);
 template <class Click>
-QPushButton *CreateKeyButton(QWidget *client, const TControlInfo &row, QObject *context, Click click)
+QPushButton *CreateKeyButton(QWidget *client, const ControlInfo &row, QObject *context, Click click)
 {
     QPushButton *key = CreateKeyButton(client, row);
     QObject::connect(key, &QPushButton::clicked, context, click);
@@ -144,7 +144,7 @@ QPushButton *CreateKeyButton(QWidget *client, const TControlInfo &row, QObject *
 
 // A menu command from its control-table row, in its menu of menus, which is
 // added to the bar the first time one of its commands needs it.
-QAction *AddMenuCommand(QMenuBar *bar, std::span<const TMenuInfo> menus, const TControlInfo &row);
+QAction *AddMenuCommand(QMenuBar *bar, std::span<const MenuInfo> menus, const ControlInfo &row);
 
 // Ctrl+C copies what display holds (CopyDisplayText). C alone stays the
 // View > Scientific shortcut and Shift+C types "C".
@@ -184,9 +184,9 @@ void PlaceFixedWindow(QWidget *window, const QPoint &frameTopLeft);
 // centred on the key on whole pixels and shifted with the pressed key; the
 // caption colour (the highlight) does not change it, and a disabled key draws
 // it in the style's disabled grey.
-class TRadicalButton final : public QPushButton {
+class RadicalButton final : public QPushButton {
 public:
-    explicit TRadicalButton(QWidget *parent) : QPushButton(parent) {}
+    explicit RadicalButton(QWidget *parent) : QPushButton(parent) {}
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -207,17 +207,17 @@ protected:
 // while painting. Texts are not laid out to be measured unless a width comes
 // within a pixel of the room: their widths are sums over their characters
 // and pairs of characters, measured once for each font.
-class TPanel final : public QLabel {
+class TextPanel final : public QLabel {
 public:
     // What the text means to a listener: the display's number, or what the
     // memory or bracket indicator's caption stands for.
-    enum class TMeaning : unsigned char { Display, Memory, Brackets };
+    enum class Content : unsigned char { Display, Memory, Brackets };
 
-    TPanel(QWidget *parent, TMeaning meaning);
+    TextPanel(QWidget *parent, Content meaning);
     // A panel from its control-table row: place, hint and spoken name.
-    TPanel(QWidget *client, const TControlInfo &row, TMeaning meaning);
+    TextPanel(QWidget *client, const ControlInfo &row, Content meaning);
 
-    TMeaning Meaning() const { return FMeaning; }
+    Content Meaning() const { return FMeaning; }
 
     // Shows text, fits it and, only while a screen reader listens, tells it
     // the text changed (costs nothing otherwise). Use this, not setText.
@@ -244,7 +244,7 @@ private:
 
     // The widths of TextRect(true) and TextRect(false), and what they were
     // worked out for.
-    struct TRooms {
+    struct PanelRooms {
         QFont font;
         int dpi = 0;
         QRect contents;
@@ -253,10 +253,10 @@ private:
         Qt::LayoutDirection direction = Qt::LeftToRight;
         int designed = 0, shrunk = 0;
     };
-    const TRooms &Rooms();
+    const PanelRooms &Rooms();
 
-    TRooms FRooms;
-    TMeaning FMeaning;
+    PanelRooms FRooms;
+    Content FMeaning;
     QFont FShownFont;
     QString FElided; // null while the whole text is shown
     QString FHint;   // the panel's own tool tip, kept while the text is elided

@@ -23,7 +23,7 @@ QVariant RoleMark(const QObject *object)
 }
 
 // A widget with a role of its own.
-class TRoleAccessible final : public QAccessibleWidget {
+class RoleAccessible final : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 };
@@ -32,25 +32,25 @@ public:
 // controls, holding one notification whose text is a label. Orca speaks the
 // notification's labels (and shows them in braille, and keeps them in its
 // list of notifications); inside a status area, without its role.
-class TAnnouncementArea final : public QObject {
+class AnnouncementArea final : public QObject {
 public:
     using QObject::QObject;
 };
 
-class TAnnouncement final : public QObject {
+class AnnouncementObject final : public QObject {
 public:
     using QObject::QObject;
     QString text;
 };
 
-class TAnnouncementText final : public QObject {
+class AnnouncementText final : public QObject {
 public:
     using QObject::QObject;
 };
 
-class TAnnouncementAccessible final : public QAccessibleObject {
+class AnnouncementAccessible final : public QAccessibleObject {
 public:
-    TAnnouncementAccessible(QObject *object, QAccessible::Role role)
+    AnnouncementAccessible(QObject *object, QAccessible::Role role)
         : QAccessibleObject(object)
         , FRole(role)
     {
@@ -75,7 +75,7 @@ public:
         if (FRole == QAccessible::StatusBar)
             return QStringLiteral("Results");
         if (FRole == QAccessible::StaticText)
-            return static_cast<TAnnouncement *>(object()->parent())->text;
+            return static_cast<AnnouncementObject *>(object()->parent())->text;
         return {};
     }
     QAccessible::Role role() const override { return FRole; }
@@ -89,17 +89,17 @@ QAccessibleInterface *ScreenReaderFactory(const QString &, QObject *object)
 {
     if (!object)
         return nullptr;
-    if (dynamic_cast<TAnnouncementArea *>(object))
-        return new TAnnouncementAccessible(object, QAccessible::StatusBar);
-    if (dynamic_cast<TAnnouncement *>(object))
-        return new TAnnouncementAccessible(object, QAccessible::Notification);
-    if (dynamic_cast<TAnnouncementText *>(object))
-        return new TAnnouncementAccessible(object, QAccessible::StaticText);
+    if (dynamic_cast<AnnouncementArea *>(object))
+        return new AnnouncementAccessible(object, QAccessible::StatusBar);
+    if (dynamic_cast<AnnouncementObject *>(object))
+        return new AnnouncementAccessible(object, QAccessible::Notification);
+    if (dynamic_cast<AnnouncementText *>(object))
+        return new AnnouncementAccessible(object, QAccessible::StaticText);
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
     if (const QVariant role = RoleMark(widget); role.isValid())
-        return new TRoleAccessible(widget, QAccessible::Role(role.toInt()));
+        return new RoleAccessible(widget, QAccessible::Role(role.toInt()));
     return nullptr;
 }
 
@@ -117,7 +117,7 @@ void InstallScreenReaderFactory()
 void Rebuild(QWidget *widget)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface && !dynamic_cast<TRoleAccessible *>(iface))
+    if (iface && !dynamic_cast<RoleAccessible *>(iface))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
@@ -138,7 +138,7 @@ QString FromUtf8(const std::string &text)
 
 } // namespace
 
-QString Announcement(const TShownTexts &before, const TShownTexts &after, char lastKeyTyped)
+QString Announcement(const ShownPanelTexts &before, const ShownPanelTexts &after, char lastKeyTyped)
 {
     QStringList parts;
     const bool displayChanged = before.display != after.display;
@@ -154,21 +154,21 @@ QString Announcement(const TShownTexts &before, const TShownTexts &after, char l
     return parts.join(QStringLiteral(", "));
 }
 
-TAnnouncer::TAnnouncer(QWidget *window)
+Announcer::Announcer(QWidget *window)
 {
     InstallScreenReaderFactory();
-    auto *area = new TAnnouncementArea(window);
+    auto *area = new AnnouncementArea(window);
     area->setObjectName(QStringLiteral("srResults"));
-    FNotification = new TAnnouncement(area);
+    FNotification = new AnnouncementObject(area);
     FNotification->setObjectName(QStringLiteral("srResult"));
-    new TAnnouncementText(FNotification);
+    new AnnouncementText(FNotification);
 }
 
-void TAnnouncer::Announce(const QString &text) const
+void Announcer::Announce(const QString &text) const
 {
     if (text.isEmpty() || !Listening())
         return;
-    static_cast<TAnnouncement *>(FNotification)->text = text;
+    static_cast<AnnouncementObject *>(FNotification)->text = text;
     // Orca speaks a notification each time it is shown.
     QAccessibleEvent shown(FNotification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

@@ -23,7 +23,7 @@ class QWidget;
 namespace vesk {
 
 // The texts a key can change, as the window shows them.
-struct TShownTexts {
+struct ShownPanelTexts {
     std::string display;
     std::string step; // the quadratic-equation step label ("X1:"), empty while it is hidden
     std::string memory;
@@ -37,13 +37,13 @@ struct TShownTexts {
 // key the window shows as pressed last: a digit or the comma that only typed
 // itself onto the display is not read out again, the screen reader has
 // echoed the key.
-QString Announcement(const TShownTexts &before, const TShownTexts &after, char lastKeyTyped);
+QString Announcement(const ShownPanelTexts &before, const ShownPanelTexts &after, char lastKeyTyped);
 
 // A window's voice: announces texts to a listening screen reader, and costs
 // nothing when none listens.
-class TAnnouncer final {
+class Announcer final {
 public:
-    explicit TAnnouncer(QWidget *window);
+    explicit Announcer(QWidget *window);
 
     static bool Listening() { return QAccessible::isActive(); }
     void Announce(const QString &text) const;

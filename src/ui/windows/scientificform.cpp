@@ -38,7 +38,7 @@ constexpr int kDesignedTop = 245;
 // The check boxes and radio buttons are designed for a 13-pixel indicator with
 // a 4-pixel gap before the caption; this keeps their captions inside their
 // designed widths at the window's 17-pixel bold font.
-class TModeControlStyle final : public QProxyStyle {
+class ModeControlProxyStyle final : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -62,7 +62,7 @@ QStyle *ModeControlStyle()
     // One style for every form of the process, released with the application.
     static QPointer<QStyle> style;
     if (!style) {
-        style = new TModeControlStyle;
+        style = new ModeControlProxyStyle;
         style->setParent(QCoreApplication::instance());
     }
     return style;
@@ -70,7 +70,7 @@ QStyle *ModeControlStyle()
 
 // The widths a quadratic-view label takes for the few texts it shows, each
 // measured once; forgotten when the label's font or resolution changes.
-class TLabelWidths {
+class LabelWidths {
 public:
     int Width(const QLabel &label, const std::string &text)
     {
@@ -95,16 +95,16 @@ private:
 
 // What Refresh last copied into the widgets; -1 or an impossible value for
 // "not yet", so the first refresh sets everything.
-struct TMirror {
+struct Mirror {
     std::string display, memory, brackets, step, phase;
     bool textsSet = false;
     bool stepFits = false, phaseFits = false; // the quadratic view's labels are as wide as their texts
-    TLabelWidths stepWidths, phaseWidths;
+    LabelWidths stepWidths, phaseWidths;
     std::array<std::int8_t, kSciButtonCount> enabled;
     std::array<std::int8_t, kSciButtonCount> red;
     std::int8_t inv = -1, hyp = -1, angle = -1, scientific = -1, qequation = -1;
     std::int8_t quadShown = -1, bracketPanel = -1, modeControls = -1;
-    TMirror()
+    Mirror()
     {
         enabled.fill(-1);
         red.fill(-1);
@@ -122,12 +122,12 @@ char LastKeyTyped(const ScientificCalculator &core)
     return index < kSciKeyCount ? kSciControls[index].typed.front() : 0;
 }
 
-TShownTexts ShownTexts(const TMirror &m)
+ShownPanelTexts ShownTexts(const Mirror &m)
 {
     return {m.display, m.quadShown > 0 ? m.step : std::string(), m.memory, m.brackets};
 }
 
-TShownTexts ShownTexts(const ScientificCalculator &core)
+ShownPanelTexts ShownTexts(const ScientificCalculator &core)
 {
     return {core.DisplayText(), core.QuadControlsShown() ? core.StepText() : std::string(), core.MemoryText(),
             core.BracketText()};
@@ -143,7 +143,7 @@ constexpr int ModeIndex(TSciControl control) { return SciControlIndex(control) -
 // Chords type nothing; Shift with a letter reaches the menu shortcuts as the
 // platform's keymap has it. Backspace deletes, Escape and Delete clear (in
 // the quadratic view, as "b" and "c" do there).
-const TKeyboardRules kKeyboardRules{.shiftLettersType = false,
+const KeyboardRules kKeyboardRules{.shiftLettersType = false,
                                     .backSpace = kSciControls[SciKeyIndex(TSciKey::skBackSpace)].typed.front(),
                                     .clear = kSciControls[SciKeyIndex(TSciKey::skClear)].typed.front()};
 
@@ -153,9 +153,9 @@ struct TScientificForm::Widgets {
     QWidget *client = nullptr;
     std::array<QPushButton *, kSciButtonCount> keys{}; // by TSciKey: the 40 keys, btnPrev, btnNext
     std::array<QAbstractButton *, kModeControls.size()> modes{};
-    TPanel *pnDisplay = nullptr;
-    TPanel *pnDisM = nullptr;
-    TPanel *pnDisBr = nullptr;
+    TextPanel *pnDisplay = nullptr;
+    TextPanel *pnDisM = nullptr;
+    TextPanel *pnDisBr = nullptr;
     QLabel *lbQENav = nullptr;
     QLabel *lbQEValue = nullptr;
     QGroupBox *gbIH = nullptr;
@@ -170,9 +170,9 @@ struct TScientificForm::Widgets {
     QPalette keyBlack, keyRed;   // ButtonText
     qint64 keyRedFrom = 0;        // the cache key of the client area's palette keyRed was made from
     QPalette modeBlack, modeBlue; // WindowText
-    TMirror mirror;
-    std::optional<TAnnouncer> announcer;
-    TDisplayMenu *displayMenu = nullptr;
+    Mirror mirror;
+    std::optional<Announcer> announcer;
+    DisplayContextMenu *displayMenu = nullptr;
 };
 
 TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
@@ -195,7 +195,7 @@ TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
     AddPasteShortcut(this, [this] { PasteNumber(); });
     AddTapeShortcut(this, [this] { emit tapeRequested(); });
-    FWidgets->displayMenu = new TDisplayMenu(
+    FWidgets->displayMenu = new DisplayContextMenu(
         FWidgets->pnDisplay, {.copy = [this] { CopyDisplayText(FWidgets->pnDisplay->text()); },
                               .paste = [this] { PasteNumber(); },
                               .toggleTape = [this] { emit tapeRequested(); }});
@@ -214,10 +214,10 @@ void TScientificForm::CreateControls()
     w.client->setFont(ArialBold(17));
     setCentralWidget(w.client);
     QWidget *client = w.client;
-    auto row = [](TSciControl control) -> const TControlInfo & { return SciControl(control); };
+    auto row = [](TSciControl control) -> const ControlInfo & { return SciControl(control); };
 
     // Panels and labels.
-    w.pnDisplay = new TPanel(client, row(TSciControl::pnDisplay), TPanel::TMeaning::Display);
+    w.pnDisplay = new TextPanel(client, row(TSciControl::pnDisplay), TextPanel::Content::Display);
     w.pnDisplay->setFont(ArialBold(20));
     w.pnDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.pnDisplay->setIndent(4);
@@ -227,7 +227,7 @@ void TScientificForm::CreateControls()
     w.pnDisplay->setAutoFillBackground(true);
 
     auto label = [&](TSciControl control) {
-        const TControlInfo &info = row(control);
+        const ControlInfo &info = row(control);
         auto *widget = new QLabel(FromStd(info.caption), client);
         widget->setObjectName(ControlName(info));
         widget->setGeometry(info.left, info.top, info.width, info.height);
@@ -255,10 +255,10 @@ void TScientificForm::CreateControls()
     // The mode controls, in reading order: the window's only focusable
     // controls, so Tab moves among them in that order.
     for (const TSciControl control : kModeControls) {
-        const TControlInfo &info = row(control);
+        const ControlInfo &info = row(control);
         QAbstractButton *button = nullptr;
         QRect place(info.left, info.top, info.width, info.height);
-        if (info.kind == TControlKind::CheckBox) {
+        if (info.kind == ControlKind::CheckBox) {
             button = new QCheckBox(FromStd(info.caption), w.gbIH);
             place.translate(-w.gbIH->pos());
         } else {
@@ -271,7 +271,7 @@ void TScientificForm::CreateControls()
         button->setStyle(ModeControlStyle());
         button->installEventFilter(this);
         Describe(button, button->text());
-        if (info.kind == TControlKind::CheckBox) {
+        if (info.kind == ControlKind::CheckBox) {
             connect(button, &QAbstractButton::clicked, this, [this, control] { Click(control); });
         } else {
             // A unit selected in the window (a click, an arrow key, a screen
@@ -300,9 +300,9 @@ void TScientificForm::CreateControls()
     w.modeBlue = CaptionPalette(QPalette::WindowText, kBlue);
 
     // Indicators.
-    w.pnDisBr = new TPanel(client, row(TSciControl::pnDisBr), TPanel::TMeaning::Brackets);
-    w.pnDisM = new TPanel(client, row(TSciControl::pnDisM), TPanel::TMeaning::Memory);
-    for (TPanel *panel : {w.pnDisBr, w.pnDisM}) {
+    w.pnDisBr = new TextPanel(client, row(TSciControl::pnDisBr), TextPanel::Content::Brackets);
+    w.pnDisM = new TextPanel(client, row(TSciControl::pnDisM), TextPanel::Content::Memory);
+    for (TextPanel *panel : {w.pnDisBr, w.pnDisM}) {
         panel->setAlignment(Qt::AlignCenter);
         panel->setPalette(CaptionPalette(QPalette::WindowText, kAqua));
     }
@@ -452,11 +452,11 @@ void TScientificForm::keyPressEvent(QKeyEvent *event)
 void TScientificForm::Refresh()
 {
     Widgets &w = *FWidgets;
-    TMirror &m = w.mirror;
+    Mirror &m = w.mirror;
     const ScientificCalculator &core = FCore;
 
     // A listening screen reader hears what the event changed.
-    if (m.textsSet && TAnnouncer::Listening())
+    if (m.textsSet && Announcer::Listening())
         w.announcer->Announce(Announcement(ShownTexts(m), ShownTexts(core), LastKeyTyped(core)));
 
     auto setText = [](auto *label, std::string &mirrored, const std::string &text, bool force) {
@@ -465,7 +465,7 @@ void TScientificForm::Refresh()
         mirrored = text;
         // The panels fit the text and tell a listening screen reader; the
         // labels' own name change does that for them.
-        if constexpr (std::is_same_v<decltype(label), TPanel *>)
+        if constexpr (std::is_same_v<decltype(label), TextPanel *>)
             label->ShowText(QString::fromStdString(text));
         else
             label->setText(QString::fromStdString(text));
@@ -528,7 +528,7 @@ void TScientificForm::Refresh()
         const struct {
             QLabel *label;
             bool &fits;
-            TLabelWidths &widths;
+            LabelWidths &widths;
             const std::string &text;
         } labels[] = {{w.lbQEValue, m.stepFits, m.stepWidths, m.step}, {w.lbQENav, m.phaseFits, m.phaseWidths, m.phase}};
         for (const auto &[label, fits, widths, text] : labels) {

@@ -1,6 +1,6 @@
 #include "ui/windows/standardform.h"
 
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "core/standard/controls.h"
 #include "ui/parts/displaymenu.h"
 #include "ui/parts/formparts.h"
@@ -33,7 +33,7 @@ constexpr int kDesignedTop = 280;
 // Chords type nothing; a letter with Shift types its capital: Shift+C is MS
 // and Shift+T types "T", never the plain-letter View shortcuts. Backspace
 // deletes, Escape and Delete clear.
-const TKeyboardRules kKeyboardRules{.shiftLettersType = true,
+const KeyboardRules kKeyboardRules{.shiftLettersType = true,
                                     .backSpace = StdKeyInfo(TStdKey::stdBackSpace).typed.front(),
                                     .clear = StdKeyInfo(TStdKey::stdClear).typed.front()};
 
@@ -48,8 +48,8 @@ void SetCaptionColour(QPushButton *button, const QColor &colour)
 } // namespace
 
 struct TStandardForm::Widgets {
-    TPanel *pnDisplay = nullptr;
-    TPanel *pnDisM = nullptr;
+    TextPanel *pnDisplay = nullptr;
+    TextPanel *pnDisM = nullptr;
     std::array<QPushButton *, kStdKeyCount> keys{};
     QAction *mnStandard = nullptr;
 
@@ -60,8 +60,8 @@ struct TStandardForm::Widgets {
     std::string shownDisplay;
     std::string shownMemory;
     TStdKey shownHighlight = TStdKey::stdNone;
-    std::optional<TAnnouncer> announcer;
-    TDisplayMenu *displayMenu = nullptr;
+    std::optional<Announcer> announcer;
+    DisplayContextMenu *displayMenu = nullptr;
 };
 
 TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
@@ -103,7 +103,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     QWidget *client = CreateClientArea(this, kClientWidth, kClientHeight, QStringLiteral("Standard calculator"));
     setCentralWidget(client);
 
-    w.pnDisplay = new TPanel(client, StdControl(TStdControl::pnDisplay), TPanel::TMeaning::Display);
+    w.pnDisplay = new TextPanel(client, StdControl(TStdControl::pnDisplay), TextPanel::Content::Display);
     w.pnDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.pnDisplay->setFont(ArialBold(20));
     // Black text on the window colour, white.
@@ -111,7 +111,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     w.pnDisplay->setForegroundRole(QPalette::Text);
     w.pnDisplay->setAutoFillBackground(true);
 
-    w.pnDisM = new TPanel(client, StdControl(TStdControl::pnDisM), TPanel::TMeaning::Memory);
+    w.pnDisM = new TextPanel(client, StdControl(TStdControl::pnDisM), TextPanel::Content::Memory);
     w.pnDisM->setAlignment(Qt::AlignCenter);
     w.pnDisM->setPalette(CaptionPalette(QPalette::WindowText, kAqua, true));
 
@@ -130,7 +130,7 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
     AddPasteShortcut(this, [this] { PasteNumber(); });
     AddTapeShortcut(this, [this] { emit tapeRequested(); });
-    w.displayMenu = new TDisplayMenu(w.pnDisplay, {.copy = [this] { CopyDisplayText(FWidgets->pnDisplay->text()); },
+    w.displayMenu = new DisplayContextMenu(w.pnDisplay, {.copy = [this] { CopyDisplayText(FWidgets->pnDisplay->text()); },
                                                    .paste = [this] { PasteNumber(); },
                                                    .toggleTape = [this] { emit tapeRequested(); }});
     Refresh();
@@ -179,7 +179,7 @@ void TStandardForm::Refresh()
 {
     Widgets &w = *FWidgets;
     // A listening screen reader hears what the event changed.
-    if (TAnnouncer::Listening()) {
+    if (Announcer::Listening()) {
         // The key the window shows as pressed last.
         const TStdKey pressed = FCore.HighlightKey();
         const char typed = pressed == TStdKey::stdNone ? 0 : StdKeyInfo(pressed).typed.front();

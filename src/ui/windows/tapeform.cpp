@@ -37,7 +37,7 @@ bool Follows(const std::deque<std::string> &shown, std::size_t dropped, const st
 
 } // namespace
 
-TTapeForm::TTapeForm(CalcTape &tape, QWidget *parent)
+CalcTapeWindow::CalcTapeWindow(CalcTape &tape, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , FTape(tape)
@@ -71,7 +71,7 @@ TTapeForm::TTapeForm(CalcTape &tape, QWidget *parent)
 
     auto *toggle = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
     toggle->setContext(Qt::WindowShortcut);
-    connect(toggle, &QShortcut::activated, this, &TTapeForm::toggleRequested);
+    connect(toggle, &QShortcut::activated, this, &CalcTapeWindow::toggleRequested);
 
     setFixedSize(kClientWidth, kClientHeight);
     PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
@@ -87,16 +87,16 @@ TTapeForm::TTapeForm(CalcTape &tape, QWidget *parent)
     setFocusProxy(FList);
 }
 
-TTapeForm::~TTapeForm() = default;
+CalcTapeWindow::~CalcTapeWindow() = default;
 
-void TTapeForm::TapeChanged()
+void CalcTapeWindow::TapeChanged()
 {
     FStale = true;
     if (isVisible())
         Refresh();
 }
 
-void TTapeForm::ShowNote(const QString &text)
+void CalcTapeWindow::ShowNote(const QString &text)
 {
     // Made for its first text only: a screen reader meets no empty label.
     if (!FNote) {
@@ -113,7 +113,7 @@ void TTapeForm::ShowNote(const QString &text)
     FNote->setVisible(!text.isEmpty());
 }
 
-void TTapeForm::Refresh()
+void CalcTapeWindow::Refresh()
 {
     if (!FStale)
         return;
@@ -150,7 +150,7 @@ void TTapeForm::Refresh()
     }
 }
 
-void TTapeForm::CopySelectedLines() const
+void CalcTapeWindow::CopySelectedLines() const
 {
     QList<QListWidgetItem *> selected = FList->selectedItems();
     if (selected.isEmpty())
@@ -163,7 +163,7 @@ void TTapeForm::CopySelectedLines() const
     QGuiApplication::clipboard()->setText(texts.join(QLatin1Char('\n')));
 }
 
-bool TTapeForm::eventFilter(QObject *watched, QEvent *event)
+bool CalcTapeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FList && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -181,14 +181,14 @@ bool TTapeForm::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TTapeForm::showEvent(QShowEvent *event)
+void CalcTapeWindow::showEvent(QShowEvent *event)
 {
     Refresh();
     QWidget::showEvent(event);
     emit shownChanged(true);
 }
 
-void TTapeForm::hideEvent(QHideEvent *event)
+void CalcTapeWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     emit shownChanged(false);

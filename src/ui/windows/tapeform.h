@@ -1,9 +1,9 @@
-// TTapeForm: the calculation tape's window, "VESK Calculator 2 - Tape". It
+// CalcTapeWindow: the calculation tape's window, "VESK Calculator 2 - Tape". It
 // lists the tape's lines, newest last and kept in view. Enter or a
 // double-click on a line asks for its result in the active calculator window
 // (recallRequested); Ctrl+C copies the selected lines; "Clear tape" empties
 // the tape; Ctrl+H asks to hide the window again. It shows a CalcTape that
-// TApplicationWindows owns, and is made by it on first use (never before the
+// AppWindows owns, and is made by it on first use (never before the
 // main window's first frame). Designed palette and Arial bold fonts, fixed
 // size, like the calculator windows.
 #pragma once
@@ -22,11 +22,11 @@ namespace vesk {
 
 class CalcTape;
 
-class TTapeForm : public QWidget {
+class CalcTapeWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TTapeForm(CalcTape &tape, QWidget *parent = nullptr);
-    ~TTapeForm() override;
+    explicit CalcTapeWindow(CalcTape &tape, QWidget *parent = nullptr);
+    ~CalcTapeWindow() override;
 
     // The tape changed: the list follows it now while the window is shown,
     // otherwise when it is next shown.

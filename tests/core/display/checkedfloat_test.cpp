@@ -1,5 +1,5 @@
-#include "core/display/checkedfloat.h"
-#include "core/display/dialogs.h"
+#include "core/floating/checkedfloat.h"
+#include "core/dialogs/dialogs.h"
 #include "core/display/numbertext.h"
 
 #include <gtest/gtest.h>
@@ -343,7 +343,7 @@ TEST(RunTimeErrorBox, GuardShowsTheBoxEndsTheWorkAndResetsTheUnit)
         EXPECT_EQ(stepsBefore, 1);
         EXPECT_EQ(stepsAfter, 0);
         ASSERT_EQ(dialogs.boxes.size(), 1u);
-        EXPECT_EQ(dialogs.boxes[0], (TRecordedBox{"VESK Calculator 2", row.boxText}));
+        EXPECT_EQ(dialogs.boxes[0], (RecordedBox{"VESK Calculator 2", row.boxText}));
         EXPECT_EQ(std::fegetround(), FE_TONEAREST);
     }
 }

@@ -5,8 +5,8 @@
 // target format (exponent range of the type, mpfr_subnormalize for the
 // gradual underflow). The examples the calculators are known by sit in
 // tables of their own.
-#include "core/display/decimalarith.h"
-#include "core/display/checkedfloat.h"
+#include "core/decimal/decimalarith.h"
+#include "core/floating/checkedfloat.h"
 #include "core/display/numbertext.h"
 
 #include <gmp.h>
@@ -77,7 +77,7 @@ Extended Calculate(TOperation operation, Extended a, Extended b)
     return 0;
 }
 
-dec::TDoubleResult Calculate(TOperation operation, Double a, Double b)
+dec::DoubleResult Calculate(TOperation operation, Double a, Double b)
 {
     switch (operation) {
     case TOperation::opAdd:
@@ -280,7 +280,7 @@ public:
         const std::optional<Extended> shown = Rounded<Extended>(exact.value, negativeZero);
         std::string outcome;
         try {
-            const dec::TDoubleResult result = Calculate(operation, a, b);
+            const dec::DoubleResult result = Calculate(operation, a, b);
             if (!stored)
                 outcome = "gave " + Text(result.stored) + " instead of an overflow";
             else if (!Identical(result.stored, *stored))
@@ -659,7 +659,7 @@ TEST_F(DecimalArith, ZerosCarryTheIeeeSigns)
 
 struct TDoubleRow {
     const char *name;
-    std::function<dec::TDoubleResult()> operation;
+    std::function<dec::DoubleResult()> operation;
     Extended shown; // when error is empty
     Double stored;
     const char *error;
@@ -696,7 +696,7 @@ TEST_F(DecimalArith, DoubleExamples)
     for (const TDoubleRow &row : rows) {
         SCOPED_TRACE(row.name);
         std::string error;
-        dec::TDoubleResult result{};
+        dec::DoubleResult result{};
         try {
             result = row.operation();
         } catch (const ERunTimeError &caught) {
@@ -737,7 +737,7 @@ TEST_F(DecimalArith, ResultsIgnoreTheFloatingPointEnvironment)
             }
             for (const auto &[a, b] : doublePairs) {
                 try {
-                    const dec::TDoubleResult result = Calculate(operation, a, b);
+                    const dec::DoubleResult result = Calculate(operation, a, b);
                     all.push_back(Text(result.shown) + Text(result.stored));
                 } catch (const ERunTimeError &error) {
                     all.push_back(error.what());

@@ -5,7 +5,7 @@
 // in a sanitizer build).
 #include "core/display/numbertext.h"
 
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 
 #include <gtest/gtest.h>
 #include <gmp.h>

@@ -1,6 +1,6 @@
 #include "core/display/numbertext.h"
 
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 
 #include <gtest/gtest.h>
 

@@ -55,7 +55,7 @@ TEST(PasteText, NumbersAsPeopleWriteThem)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text);
-        const TPastedNumber pasted = ReadPastedNumber(row.text, false, TNumberType::ntExtended);
+        const PastedNumber pasted = ReadPastedNumber(row.text, false, NumberType::ntExtended);
         ASSERT_TRUE(pasted.isNumber) << pasted.refusal;
         EXPECT_EQ(NumberToDisplayText(pasted.value), row.shown);
     }
@@ -98,33 +98,33 @@ TEST(PasteText, RefusalsAndAmbiguity)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text.substr(0, 40));
-        const TPastedNumber pasted = ReadPastedNumber(row.text, false, TNumberType::ntExtended);
+        const PastedNumber pasted = ReadPastedNumber(row.text, false, NumberType::ntExtended);
         EXPECT_FALSE(pasted.isNumber);
         EXPECT_EQ(pasted.refusal, row.refusal);
     }
     // A thousand characters are still read.
-    EXPECT_TRUE(ReadPastedNumber(std::string(1000, '1'), false, TNumberType::ntExtended).isNumber);
+    EXPECT_TRUE(ReadPastedNumber(std::string(1000, '1'), false, NumberType::ntExtended).isNumber);
 }
 
 TEST(PasteText, RoundedOnceToTheWindowsType)
 {
     // 2^-1074 is the smallest Double subnormal; below half of it is 0.
-    const TPastedNumber subnormal = ReadPastedNumber("4,9406564584124654E-324", false, TNumberType::ntDouble);
+    const PastedNumber subnormal = ReadPastedNumber("4,9406564584124654E-324", false, NumberType::ntDouble);
     ASSERT_TRUE(subnormal.isNumber);
     EXPECT_EQ(subnormal.value, std::ldexp(1.0L, -1074));
-    EXPECT_EQ(ReadPastedNumber("2e-324", false, TNumberType::ntDouble).value, 0);
-    EXPECT_EQ(ReadPastedNumber("1E400", false, TNumberType::ntDouble).refusal, kTooLarge);
-    EXPECT_TRUE(ReadPastedNumber("1E400", false, TNumberType::ntExtended).isNumber);
-    EXPECT_EQ(ReadPastedNumber("1,7976931348623157e308", false, TNumberType::ntDouble).value, DBL_MAX);
+    EXPECT_EQ(ReadPastedNumber("2e-324", false, NumberType::ntDouble).value, 0);
+    EXPECT_EQ(ReadPastedNumber("1E400", false, NumberType::ntDouble).refusal, kTooLarge);
+    EXPECT_TRUE(ReadPastedNumber("1E400", false, NumberType::ntExtended).isNumber);
+    EXPECT_EQ(ReadPastedNumber("1,7976931348623157e308", false, NumberType::ntDouble).value, DBL_MAX);
 
     // Rounded once: 0,1 as a Double is not 0,1 as an Extended rounded again.
-    const TPastedNumber tenth = ReadPastedNumber("0.1", false, TNumberType::ntDouble);
+    const PastedNumber tenth = ReadPastedNumber("0.1", false, NumberType::ntDouble);
     EXPECT_EQ(tenth.value, static_cast<long double>(0.1));
     // Halfway between two Doubles, decided by digits far beyond the 17th.
-    const TPastedNumber halfway = ReadPastedNumber("1.00000000000000011102230246251565404236316680908203125000000001",
-                                                   false, TNumberType::ntDouble);
+    const PastedNumber halfway = ReadPastedNumber("1.00000000000000011102230246251565404236316680908203125000000001",
+                                                   false, NumberType::ntDouble);
     EXPECT_EQ(halfway.value, 1.0L + std::ldexp(1.0L, -52));
-    const TPastedNumber extended = ReadPastedNumber("3.6451995318824746025e-4951", false, TNumberType::ntExtended);
+    const PastedNumber extended = ReadPastedNumber("3.6451995318824746025e-4951", false, NumberType::ntExtended);
     EXPECT_EQ(extended.value, std::ldexp(1.0L, -16445));
 }
 
@@ -132,32 +132,32 @@ TEST(PasteText, OwnCopyIsReadAsDisplayText)
 {
     struct Row {
         const char *text;
-        TNumberType type;
+        NumberType type;
         bool isNumber;
         const char *shownOrRefusal;
     };
     const Row rows[] = {
-        {"1,000", TNumberType::ntExtended, true, "1"},
-        {"-12,5E-7", TNumberType::ntExtended, true, "-1,25E-6"},
-        {"05", TNumberType::ntExtended, true, "5"},
-        {"[1]", TNumberType::ntExtended, false, kNoNumber},
-        {"-", TNumberType::ntExtended, false, kNoNumber},
-        {"", TNumberType::ntExtended, false, kNoNumber},
-        {"1.5", TNumberType::ntExtended, false, kNoNumber},
-        {"1E400", TNumberType::ntDouble, false, kTooLarge},
-        {"1E400", TNumberType::ntExtended, true, "1E400"},
-        {"1E4999", TNumberType::ntExtended, false, kTooLarge},
+        {"1,000", NumberType::ntExtended, true, "1"},
+        {"-12,5E-7", NumberType::ntExtended, true, "-1,25E-6"},
+        {"05", NumberType::ntExtended, true, "5"},
+        {"[1]", NumberType::ntExtended, false, kNoNumber},
+        {"-", NumberType::ntExtended, false, kNoNumber},
+        {"", NumberType::ntExtended, false, kNoNumber},
+        {"1.5", NumberType::ntExtended, false, kNoNumber},
+        {"1E400", NumberType::ntDouble, false, kTooLarge},
+        {"1E400", NumberType::ntExtended, true, "1E400"},
+        {"1E4999", NumberType::ntExtended, false, kTooLarge},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text);
-        const TPastedNumber pasted = ReadPastedNumber(row.text, true, row.type);
+        const PastedNumber pasted = ReadPastedNumber(row.text, true, row.type);
         ASSERT_EQ(pasted.isNumber, row.isNumber);
         EXPECT_EQ(row.isNumber ? NumberToDisplayText(pasted.value) : pasted.refusal, row.shownOrRefusal);
     }
     // Every display text the calculator shows reads back to itself.
     for (long double value : {1.0L / 3, -2.5E-300L, 1E4000L, 123456789012345.0L}) {
         const std::string text = NumberToDisplayText(value);
-        EXPECT_EQ(NumberToDisplayText(ReadPastedNumber(text, true, TNumberType::ntExtended).value), text);
+        EXPECT_EQ(NumberToDisplayText(ReadPastedNumber(text, true, NumberType::ntExtended).value), text);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "core/keyscript.h"
 
 #include "core/accuracy/comparison.h"
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 #include "core/display/numbertext.h"
 #include "core/scientific/quadraticroots.h"
 
@@ -300,7 +300,7 @@ TEST(QuadraticRoots, WholeRangeAgainstMpfr)
     auto significand = [&] {
         return std::ldexp(static_cast<long double>(random() | (std::uint64_t{1} << 63)), -64) * (uniform(0, 1) ? -1 : 1);
     };
-    auto rounded = [](const TScaledValue &root, long double &value) {
+    auto rounded = [](const ScaledValue &root, long double &value) {
         try {
             value = fp::ScaleByPowerOfTwo(root.m, root.exponent);
             return true;
@@ -338,11 +338,11 @@ TEST(QuadraticRoots, WholeRangeAgainstMpfr)
         SCOPED_TRACE(::testing::Message() << std::hexfloat << "a " << a << ", b " << b << ", c " << c);
         accuracy::ExactQuadratic exact;
         accuracy::SolveExactly(a, b, c, exact);
-        const TQuadraticRoots roots = QuadraticRoots(a, b, c);
+        const QuadraticSolution roots = QuadraticRoots(a, b, c);
         ASSERT_EQ(roots.discriminantSign, exact.discriminantSign);
         if (roots.discriminantSign < 0)
             continue;
-        const std::pair<const TScaledValue *, mpfr_srcptr> pairs[] = {{&roots.x1, exact.x1}, {&roots.x2, exact.x2}};
+        const std::pair<const ScaledValue *, mpfr_srcptr> pairs[] = {{&roots.x1, exact.x1}, {&roots.x2, exact.x2}};
         for (const auto &[root, want] : pairs) {
             long double value = 0;
             if (!rounded(*root, value)) {

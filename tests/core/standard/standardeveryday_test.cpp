@@ -32,12 +32,12 @@ struct Row {
     const char *name;
     const char *keys;
     const char *display;
-    std::vector<TRecordedBox> boxes = {};
+    std::vector<RecordedBox> boxes = {};
 };
 
 TEST(StandardEveryday, Rows)
 {
-    const TRecordedBox divisionByZero{"Error", "Division by zero is not permitted!"};
+    const RecordedBox divisionByZero{"Error", "Division by zero is not permitted!"};
     const std::vector<Row> rows = {
         {"a product and a difference cancel exactly", "0,1 X 3 - 0,3 =", "0"},
         {"the display is the number", "1 / 3 X 3 =", "0,999999999999999"},

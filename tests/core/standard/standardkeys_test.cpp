@@ -15,7 +15,7 @@ struct KeyRow {
     const char *name;
     std::string keys;
     const char *display;
-    std::vector<TRecordedBox> boxes = {};
+    std::vector<RecordedBox> boxes = {};
     const char *memory = "";
 };
 

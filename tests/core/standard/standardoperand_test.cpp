@@ -29,7 +29,7 @@ struct Step {
 struct Walk {
     const char *name;
     std::vector<Step> steps;
-    std::vector<TRecordedBox> boxes = {};
+    std::vector<RecordedBox> boxes = {};
 };
 
 TEST(StandardOperand, WalksThatMustNotUseAnOlderOperand)
@@ -85,7 +85,7 @@ TEST(StandardOperand, UnchangedCompositions)
     struct Row {
         const char *keys;
         const char *display;
-        std::vector<TRecordedBox> boxes = {};
+        std::vector<RecordedBox> boxes = {};
     };
     const Row rows[] = {
         {"2 + 3 = %", "0,1"},

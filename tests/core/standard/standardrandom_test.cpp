@@ -5,7 +5,7 @@
 // "=", FRepeatOperand (already set to that value).
 #include "core/keyscript.h"
 
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 #include "core/display/numbertext.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ TEST(StandardRandomKeys, FieldsStayFiniteAndFailingKeysChangeOnlyWhatWasRead)
             ASSERT_LE(run.dialogs.boxes.size(), boxesBefore + 1) << where();
             if (run.dialogs.boxes.size() == boxesBefore)
                 continue;
-            const TRecordedBox &box = run.dialogs.boxes.back();
+            const RecordedBox &box = run.dialogs.boxes.back();
             if (box.title != kApplicationTitle) {
                 ++ownBoxes;
                 continue;

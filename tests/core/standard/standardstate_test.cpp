@@ -3,7 +3,7 @@
 // key, and the keyboard map.
 #include "core/keyscript.h"
 
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 #include "core/display/numbertext.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ TEST(StandardOverflow, ThirtyFirstEqualKeepsTheDisplay)
     ASSERT_TRUE(run.dialogs.boxes.empty());
 
     run.Keys("=");
-    ASSERT_EQ(run.dialogs.boxes, std::vector<TRecordedBox>{kOverflowBox});
+    ASSERT_EQ(run.dialogs.boxes, std::vector<RecordedBox>{kOverflowBox});
     EXPECT_EQ(run.dialogs.boxes[0].title, "VESK Calculator 2");
     EXPECT_EQ(run.calc.DisplayText(), "1E300");
     EXPECT_EQ(run.calc.DisplayValue(), 1E300);
@@ -79,11 +79,11 @@ TEST_P(StandardOverflowRows, StateStaysButTheValueRead)
         expected.repeatOperand = expected.displayValue;
 
     run.Keys(row.key);
-    EXPECT_EQ(run.dialogs.boxes, std::vector<TRecordedBox>{kOverflowBox});
+    EXPECT_EQ(run.dialogs.boxes, std::vector<RecordedBox>{kOverflowBox});
     EXPECT_EQ(run.State(), expected);
 
     run.Keys(row.key);
-    EXPECT_EQ(run.dialogs.boxes, (std::vector<TRecordedBox>{kOverflowBox, kOverflowBox}));
+    EXPECT_EQ(run.dialogs.boxes, (std::vector<RecordedBox>{kOverflowBox, kOverflowBox}));
     EXPECT_EQ(run.State(), expected);
 
     run.Keys("Clear");
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Overflow, StandardOverflowRows, ::testing::ValuesIn(kOv
 
 TEST(StandardRunTimeError, TextThatIsNotANumberChangesNothing)
 {
-    const TRecordedBox box{kApplicationTitle, "'-' is not a valid floating point value."};
+    const RecordedBox box{kApplicationTitle, "'-' is not a valid floating point value."};
     for (const char *key : {"+/-", "+", "-", "X", "/", "=", "%", "sqrt", "1/x", "MS", "M+"}) {
         SCOPED_TRACE(key);
         StdRun run;
@@ -125,7 +125,7 @@ TEST(StandardRunTimeError, TextThatIsNotANumberChangesNothing)
         ASSERT_EQ(run.calc.DisplayText(), "-");
         const StdSnapshot before = run.State();
         run.Keys(key);
-        EXPECT_EQ(run.dialogs.boxes, std::vector<TRecordedBox>{box});
+        EXPECT_EQ(run.dialogs.boxes, std::vector<RecordedBox>{box});
         EXPECT_EQ(run.State(), before);
     }
 }
@@ -144,7 +144,7 @@ struct ResetRow {
     const char *name;
     const char *setup;
     const char *key;
-    TRecordedBox box;
+    RecordedBox box;
     TStdKey pendingAfter;
 };
 
@@ -164,7 +164,7 @@ TEST(StandardResetAfterError, ResetsCalculationKeepsMemory)
         const StdSnapshot before = run.State();
 
         run.Keys(row.key);
-        EXPECT_EQ(run.dialogs.boxes, std::vector<TRecordedBox>{row.box});
+        EXPECT_EQ(run.dialogs.boxes, std::vector<RecordedBox>{row.box});
         StdSnapshot expected = before;
         expected.display = "";
         expected.operand = 0;

@@ -72,7 +72,7 @@ TEST_F(TapeFileTest, WritesAndReadsBackEveryLineAsUtf8Text)
     ASSERT_TRUE(file.Save(lines));
     EXPECT_EQ(ReadRaw(File()), "2 + 3 X 4 = 14\n1 / 0 = Division by zero is not permitted!\n"
                                "A = 1, B = -3, C = 2: X1 = 2, X2 = 1\n1234567890,12345 \xE2\x80\xA6 = 7\n");
-    const TTapeRead read = file.Read();
+    const TapeRead read = file.Read();
     EXPECT_EQ(read.lines, lines);
     EXPECT_FALSE(read.damaged);
     EXPECT_TRUE(SetAside().empty()) << "no temporary file is left behind";
@@ -91,7 +91,7 @@ TEST_F(TapeFileTest, KeepsTheNewestThousandLines)
     for (int i = 1; i <= 1200; ++i)
         lines.push_back(std::to_string(i) + " + 0 = " + std::to_string(i));
     ASSERT_TRUE(file.Save(lines));
-    const TTapeRead read = file.Read();
+    const TapeRead read = file.Read();
     ASSERT_EQ(read.lines.size(), CalcTape::kMaxLines);
     EXPECT_EQ(read.lines.front(), "201 + 0 = 201");
     EXPECT_EQ(read.lines.back(), "1200 + 0 = 1200");
@@ -101,7 +101,7 @@ TEST_F(TapeFileTest, KeepsTheNewestThousandLines)
     for (int i = 1; i <= 1500; ++i)
         many += std::to_string(i) + " = " + std::to_string(i) + "\n";
     WriteRaw(many);
-    const TTapeRead longer = file.Read();
+    const TapeRead longer = file.Read();
     ASSERT_EQ(longer.lines.size(), CalcTape::kMaxLines);
     EXPECT_EQ(longer.lines.front(), "501 = 501");
     EXPECT_FALSE(longer.damaged);
@@ -123,7 +123,7 @@ TEST_F(TapeFileTest, SetsADamagedFileAsideAndKeepsItsReadableLines)
         SCOPED_TRACE(row.name);
         fs::remove_all(File().parent_path());
         WriteRaw(row.bytes);
-        const TTapeRead read = TapeFile(File()).Read();
+        const TapeRead read = TapeFile(File()).Read();
         EXPECT_TRUE(read.damaged);
         EXPECT_EQ(read.lines, (std::deque<std::string>{"1 = 1", "3 = 3"}));
         ASSERT_FALSE(read.setAside.empty());
@@ -140,7 +140,7 @@ TEST_F(TapeFileTest, SetsADamagedFileAsideAndKeepsItsReadableLines)
         huge += std::to_string(i) + " = " + std::string(1000, '9') + "\n";
     huge += "5 = 5\n";
     WriteRaw(huge);
-    const TTapeRead large = TapeFile(File()).Read();
+    const TapeRead large = TapeFile(File()).Read();
     EXPECT_TRUE(large.damaged);
     EXPECT_FALSE(large.setAside.empty());
     ASSERT_FALSE(large.lines.empty());
@@ -150,7 +150,7 @@ TEST_F(TapeFileTest, SetsADamagedFileAsideAndKeepsItsReadableLines)
     // A folder where the file should be: set aside too, nothing read.
     fs::remove_all(File().parent_path());
     fs::create_directories(File());
-    const TTapeRead folder = TapeFile(File()).Read();
+    const TapeRead folder = TapeFile(File()).Read();
     EXPECT_TRUE(folder.damaged);
     EXPECT_TRUE(folder.lines.empty());
     EXPECT_TRUE(fs::is_directory(folder.setAside));

@@ -8,7 +8,7 @@
 
 #include "ui/app/aboutbox.h"
 #include "ui/app/qtdialogs.h"
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "core/scientific/controls.h"
 #include "ui/windows/scientificform.h"
 #include "core/standard/controls.h"

@@ -188,7 +188,7 @@ TEST(AboutBox, LayoutAsDesigned)
 TEST(AboutBox, CtrlAShowsItModallyAndEnterClosesIt)
 {
     QtDialogService dialogs;
-    TApplicationWindows windows(dialogs);
+    AppWindows windows(dialogs);
     dialogs.SetAboutBox(windows.AboutBox());
     windows.Start();
     ASSERT_TRUE(testing::Activate(windows.ScientificForm()));

@@ -37,8 +37,8 @@ protected:
     QString Display(QWidget *window) { return Find<QLabel>(window, "pnDisplay")->text(); }
 
     RecordingDialogService dialogs;
-    TApplicationWindows windows{dialogs};
-    QSignalSpy ended{&windows, &TApplicationWindows::ended};
+    AppWindows windows{dialogs};
+    QSignalSpy ended{&windows, &AppWindows::ended};
 };
 
 TEST_F(ApplicationWindows, OnlyTheMainWindowIsShownAtStart)
@@ -59,8 +59,8 @@ TEST_F(ApplicationWindows, OnlyTheMainWindowIsShownAtStart)
 TEST(ApplicationStart, HiddenWindowsFollowTheFirstFrame)
 {
     RecordingDialogService dialogs;
-    TApplicationWindows windows{dialogs};
-    QSignalSpy completed{&windows, &TApplicationWindows::completed};
+    AppWindows windows{dialogs};
+    QSignalSpy completed{&windows, &AppWindows::completed};
     EXPECT_FALSE(windows.Completed());
     windows.Start();
     EXPECT_FALSE(windows.Completed());
@@ -115,7 +115,7 @@ TEST_F(ApplicationWindows, AboutFromEitherWindow)
     Find<QAction>(Sci(), "mnAbout")->trigger();
     Find<QAction>(Sci(), "mnStandard")->trigger();
     Find<QAction>(Std(), "mnAbout")->trigger();
-    const std::vector<TRecordedBox> expected(2, TRecordedBox{"About", ""});
+    const std::vector<RecordedBox> expected(2, RecordedBox{"About", ""});
     EXPECT_EQ(dialogs.boxes, expected);
 }
 

@@ -3,7 +3,7 @@
 // keys open their menus; a character typed with AltGr is a typed character.
 #include "scientific_support.h"
 
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "core/scientific/controls.h"
 #include "ui/windows/scientificform.h"
 #include "core/standard/controls.h"

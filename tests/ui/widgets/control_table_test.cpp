@@ -2,7 +2,7 @@
 // once under its name, with its caption, place, hint and spoken name, menu
 // commands in their menu with their shortcut, and each typed character does
 // through the keyboard what a click on its control does.
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "core/scientific/controls.h"
 #include "core/standard/controls.h"
 #include "ui/parts/formparts.h"
@@ -26,12 +26,12 @@ namespace vesk {
 namespace {
 
 // The row's control in form, checked against the row.
-void ExpectRow(QMainWindow &form, const TControlInfo &row, std::span<const TMenuInfo> menus)
+void ExpectRow(QMainWindow &form, const ControlInfo &row, std::span<const MenuInfo> menus)
 {
     SCOPED_TRACE(std::string(row.name));
     const QList<QObject *> named = form.findChildren<QObject *>(FromStd(row.name));
     ASSERT_EQ(named.size(), 1);
-    if (row.kind == TControlKind::MenuCommand) {
+    if (row.kind == ControlKind::MenuCommand) {
         auto *action = qobject_cast<QAction *>(named.front());
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), FromStd(row.caption));
@@ -41,7 +41,7 @@ void ExpectRow(QMainWindow &form, const TControlInfo &row, std::span<const TMenu
         EXPECT_EQ(menu->objectName(), FromStd(row.menu));
         EXPECT_TRUE(menu->actions().contains(action));
         bool listed = false;
-        for (const TMenuInfo &info : menus)
+        for (const MenuInfo &info : menus)
             if (info.name == row.menu) {
                 listed = true;
                 EXPECT_EQ(menu->title(), FromStd(info.caption));
@@ -55,26 +55,26 @@ void ExpectRow(QMainWindow &form, const TControlInfo &row, std::span<const TMenu
     EXPECT_EQ(place, QPoint(row.left, row.top));
     EXPECT_EQ(widget->height(), row.height);
     // The quadratic view's labels take the width of their text when shown.
-    if (row.kind != TControlKind::Label) {
+    if (row.kind != ControlKind::Label) {
         EXPECT_EQ(widget->width(), row.width);
     }
     EXPECT_EQ(widget->toolTip(), FromStd(row.hint));
     switch (row.kind) {
-    case TControlKind::Key:
-    case TControlKind::CheckBox:
-    case TControlKind::RadioButton:
+    case ControlKind::Key:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
         EXPECT_EQ(qobject_cast<QAbstractButton *>(widget)->text(), FromStd(row.caption));
         EXPECT_EQ(widget->accessibleName(), FromStd(row.spoken.empty() ? row.caption : row.spoken));
         EXPECT_FALSE(widget->accessibleName().isEmpty());
         break;
-    case TControlKind::Panel:
-        EXPECT_NE(dynamic_cast<TPanel *>(widget), nullptr);
+    case ControlKind::Panel:
+        EXPECT_NE(dynamic_cast<TextPanel *>(widget), nullptr);
         EXPECT_EQ(widget->accessibleName(), FromStd(row.spoken));
         break;
-    case TControlKind::Label:
+    case ControlKind::Label:
         EXPECT_NE(qobject_cast<QLabel *>(widget), nullptr);
         break;
-    case TControlKind::MenuCommand:
+    case ControlKind::MenuCommand:
         break;
     }
 }
@@ -83,7 +83,7 @@ TEST(ControlTable, ScientificWindowHasEveryRow)
 {
     RecordingDialogService dialogs;
     TScientificForm form{dialogs};
-    for (const TControlInfo &row : kSciControls)
+    for (const ControlInfo &row : kSciControls)
         ExpectRow(form, row, kSciMenus);
 }
 
@@ -91,7 +91,7 @@ TEST(ControlTable, StandardWindowHasEveryRow)
 {
     RecordingDialogService dialogs;
     TStandardForm form{dialogs};
-    for (const TControlInfo &row : kStdControls)
+    for (const ControlInfo &row : kStdControls)
         ExpectRow(form, row, kStdMenus);
 }
 
@@ -132,10 +132,10 @@ int Row(const TStandardForm *, const std::string &name)
 // what Click on the row's control does, after the same start, and changes
 // what the window shows. start(row) names the controls clicked first.
 template <class Form, class Control, class Start>
-void ExpectTypedLikeClick(std::span<const TControlInfo> rows, Start start)
+void ExpectTypedLikeClick(std::span<const ControlInfo> rows, Start start)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TControlInfo &row = rows[i];
+        const ControlInfo &row = rows[i];
         for (const char typed : row.typed) {
             SCOPED_TRACE(std::string(row.name) + ", typed code " + std::to_string(static_cast<int>(typed)));
             RecordingDialogService typedDialogs, clickedDialogs;
@@ -156,7 +156,7 @@ void ExpectTypedLikeClick(std::span<const TControlInfo> rows, Start start)
 
 TEST(ControlTable, ScientificTypedCharactersClickTheirControl)
 {
-    ExpectTypedLikeClick<TScientificForm, TSciControl>(kSciControls, [](const TControlInfo &row) {
+    ExpectTypedLikeClick<TScientificForm, TSciControl>(kSciControls, [](const ControlInfo &row) {
         // Next and Prev in the quadratic view; otherwise an angle unit other than
         // the row's; an open bracket for ")".
         if (row.name == "btnNext")
@@ -170,7 +170,7 @@ TEST(ControlTable, ScientificTypedCharactersClickTheirControl)
 
 TEST(ControlTable, StandardTypedCharactersClickTheirControl)
 {
-    ExpectTypedLikeClick<TStandardForm, TStdControl>(kStdControls, [](const TControlInfo &) {
+    ExpectTypedLikeClick<TStandardForm, TStdControl>(kStdControls, [](const ControlInfo &) {
         return std::vector<std::string>{"btn7", "btnMS", "btnPlus", "btn2"};
     });
 }

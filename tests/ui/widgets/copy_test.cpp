@@ -5,7 +5,7 @@
 // another program's text as people write numbers.
 #include "scientific_support.h"
 
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "ui/windows/scientificform.h"
 #include "ui/windows/standardform.h"
 

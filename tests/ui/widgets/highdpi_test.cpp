@@ -7,7 +7,7 @@
 #include "scientific_support.h"
 
 #include "ui/app/aboutbox.h"
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "core/scientific/controls.h"
 #include "ui/windows/scientificform.h"
 #include "core/standard/controls.h"
@@ -112,7 +112,7 @@ void CheckWindowsAtThisScale()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scientific));
     EXPECT_DOUBLE_EQ(scientific.devicePixelRatioF(), factor);
     EXPECT_EQ(scientific.centralWidget()->size(), QSize(480, 288));
-    for (const TControlInfo &info : std::span(kSciControls).first(kSciKeyCount))
+    for (const ControlInfo &info : std::span(kSciControls).first(kSciKeyCount))
         EXPECT_EQ(Find<QWidget>(&scientific, info.name.data())->geometry(),
                   QRect(info.left, info.top, info.width, info.height))
             << info.name;
@@ -133,7 +133,7 @@ void CheckWindowsAtThisScale()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&standard));
     EXPECT_DOUBLE_EQ(standard.devicePixelRatioF(), factor);
     EXPECT_EQ(standard.centralWidget()->size(), QSize(320, 247));
-    for (const TControlInfo &info : std::span(kStdControls).first(kStdKeyCount))
+    for (const ControlInfo &info : std::span(kStdControls).first(kStdKeyCount))
         EXPECT_EQ(Find<QWidget>(&standard, info.name.data())->geometry(),
                   QRect(info.left, info.top, info.width, info.height))
             << info.name;

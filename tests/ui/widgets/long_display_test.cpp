@@ -7,7 +7,7 @@
 #include "scientific_support.h"
 
 #include "ui/parts/formparts.h"
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "ui/windows/scientificform.h"
 #include "ui/windows/standardform.h"
 
@@ -46,7 +46,7 @@ void Type(QWidget *form, const QString &digits)
 
 // The columns, in logical pixels of the panel, of the darkest pixels (the
 // text) inside the panel's bevel; {-1, -1} when there are none.
-std::pair<double, double> InkColumns(TPanel *panel)
+std::pair<double, double> InkColumns(TextPanel *panel)
 {
     const QImage image = panel->grab().toImage();
     const double factor = image.devicePixelRatio();
@@ -101,7 +101,7 @@ TEST_F(LongDisplay, ShrinksThenShowsTheEndAndKeepsTheWholeText)
 {
     for (const Window &window : windows) {
         SCOPED_TRACE(window.name);
-        auto *display = Find<TPanel>(window.form, "pnDisplay");
+        auto *display = Find<TextPanel>(window.form, "pnDisplay");
         ASSERT_TRUE(testing::Activate(window.form));
         double designedEnd = 0;
         for (const Row &row : kRows) {
@@ -183,7 +183,7 @@ TEST_F(LongDisplay, ATextThatFitsAgainGetsTheDesignedLookBack)
 {
     for (const Window &window : windows) {
         SCOPED_TRACE(window.name);
-        auto *display = Find<TPanel>(window.form, "pnDisplay");
+        auto *display = Find<TextPanel>(window.form, "pnDisplay");
         Type(window.form, Digits(60));
         ASSERT_TRUE(display->ShownText().startsWith(kEllipsis));
         for (int i = 0; i < 40; ++i)

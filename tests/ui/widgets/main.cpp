@@ -1,7 +1,7 @@
 // The widget tests' main: the real forms run on Qt's offscreen platform unless
 // QT_QPA_PLATFORM says otherwise, both when CTest lists the tests and when it
 // runs them.
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 
 #include <QApplication>
 

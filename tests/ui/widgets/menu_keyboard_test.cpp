@@ -5,7 +5,7 @@
 // program's style, which keeps a menu bar from holding the keyboard.
 #include "scientific_support.h"
 
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "ui/app/application.h"
 #include "ui/windows/scientificform.h"
 #include "ui/windows/standardform.h"

@@ -6,7 +6,7 @@
 #include "ui/app/aboutbox.h"
 #include "ui/parts/formparts.h"
 #include "ui/app/qtdialogs.h"
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "ui/windows/scientificform.h"
 #include "ui/windows/standardform.h"
 #include "ui/widgets/dark_scheme.h"

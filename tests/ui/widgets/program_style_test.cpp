@@ -69,8 +69,8 @@ TEST(ProgramStyle, StartUpLoadsNoImagePlugin)
         GTEST_SKIP() << "an earlier test in this process loaded the image plugins (ctest runs each test alone)";
     InstallProgramStyle();
     RecordingDialogService dialogs;
-    TApplicationWindows windows{dialogs};
-    QSignalSpy completed{&windows, &TApplicationWindows::completed};
+    AppWindows windows{dialogs};
+    QSignalSpy completed{&windows, &AppWindows::completed};
     windows.Start();
     ASSERT_TRUE(completed.wait(5000));
     QApplication::setWindowIcon(ProgramIcon());

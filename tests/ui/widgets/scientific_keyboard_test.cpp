@@ -172,7 +172,7 @@ TEST(ScientificKeyboard, CtrlEClosesTheWindowAndCtrlAShowsAbout)
     ASSERT_TRUE(w.active);
     PressKey(&w.form, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
     ASSERT_EQ(w.dialogs.boxes.size(), 1u);
-    EXPECT_EQ(w.dialogs.boxes[0], (TRecordedBox{"About", ""}));
+    EXPECT_EQ(w.dialogs.boxes[0], (RecordedBox{"About", ""}));
     EXPECT_EQ(w.Display(), "12");
     PressKey(&w.form, Qt::Key_E, Qt::ControlModifier, QStringLiteral("\x05"));
     EXPECT_FALSE(w.form.isVisible());

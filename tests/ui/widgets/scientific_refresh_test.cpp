@@ -171,7 +171,7 @@ TEST_F(ScientificRefresh, RunTimeErrorOfAClickEndsInItsBox)
 {
     Click({"btn1", "btn0", "btn0", "btn0", "btn0", "btn0", "btnEX"});
     ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0], (TRecordedBox{"VESK Calculator 2", "Floating point overflow."}));
+    EXPECT_EQ(dialogs.boxes[0], (RecordedBox{"VESK Calculator 2", "Floating point overflow."}));
     Click({"btnClear", "btn2", "btnAdd", "btn3", "btnEqual"});
     EXPECT_EQ(Display(), "5");
     ExpectMirrorsCore(form);

@@ -6,7 +6,7 @@
 #include "scientific_support.h"
 
 #include "ui/app/application.h"
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "ui/windows/scientificform.h"
 #include "core/standard/controls.h"
 #include "ui/windows/standardform.h"
@@ -28,7 +28,7 @@
 namespace vesk {
 namespace {
 
-TStdKey KeyOf(const TControlInfo &row) { return static_cast<TStdKey>(&row - kStdControls.data()); }
+TStdKey KeyOf(const ControlInfo &row) { return static_cast<TStdKey>(&row - kStdControls.data()); }
 
 using testing::Find;
 
@@ -86,7 +86,7 @@ TEST_F(StandardWindow, WindowHasTheDesignedFrameFontAndPlace)
 
 TEST_F(StandardWindow, EveryKeyHasItsPlaceCaptionHintAndFont)
 {
-    for (const TControlInfo &info : std::span(kStdControls).first(kStdKeyCount)) {
+    for (const ControlInfo &info : std::span(kStdControls).first(kStdKeyCount)) {
         SCOPED_TRACE(std::string(info.name));
         QPushButton *button = Key(KeyOf(info));
         ASSERT_NE(button, nullptr);
@@ -212,19 +212,19 @@ TEST_F(StandardWindow, MenuHasItsItemsShortcutsAndCheckMarks)
     EXPECT_TRUE(standard->isChecked());
     EXPECT_FALSE(scientific->isChecked());
     about->trigger();
-    EXPECT_EQ(dialogs.boxes, (std::vector<TRecordedBox>{{"About", ""}}));
+    EXPECT_EQ(dialogs.boxes, (std::vector<RecordedBox>{{"About", ""}}));
 }
 
 // Every key's click reaches its own operation, and the caption of exactly
 // that key turns red.
 TEST_F(StandardWindow, EveryKeyClickRunsItsOperationAndTakesTheHighlight)
 {
-    for (const TControlInfo &info : std::span(kStdControls).first(kStdKeyCount)) {
+    for (const ControlInfo &info : std::span(kStdControls).first(kStdKeyCount)) {
         SCOPED_TRACE(std::string(info.name));
         Click({TStdKey::stdClear, TStdKey::std4});
         Key(KeyOf(info))->click();
         EXPECT_EQ(form.Core().HighlightKey(), KeyOf(info));
-        for (const TControlInfo &other : std::span(kStdControls).first(kStdKeyCount))
+        for (const ControlInfo &other : std::span(kStdControls).first(kStdKeyCount))
             EXPECT_EQ(CaptionColour(Key(KeyOf(other))), &other == &info ? kRed : kBlack) << other.name;
     }
     EXPECT_TRUE(dialogs.boxes.empty());
@@ -240,14 +240,14 @@ TEST_F(StandardWindow, ClicksShowResultsMemoryAndBoxes)
     EXPECT_EQ(Memory(), "");
     Click({TStdKey::std8, TStdKey::stdDivide, TStdKey::std0, TStdKey::stdEqual});
     EXPECT_EQ(Display(), "");
-    EXPECT_EQ(dialogs.boxes, (std::vector<TRecordedBox>{{"Error", "Division by zero is not permitted!"}}));
-    for (const TControlInfo &info : std::span(kStdControls).first(kStdKeyCount))
+    EXPECT_EQ(dialogs.boxes, (std::vector<RecordedBox>{{"Error", "Division by zero is not permitted!"}}));
+    for (const ControlInfo &info : std::span(kStdControls).first(kStdKeyCount))
         EXPECT_EQ(CaptionColour(Key(KeyOf(info))), kBlack) << info.name;
     // A run-time error goes to the run-time error box through the guard.
     Click({TStdKey::std5, TStdKey::stdChgSign, TStdKey::stdBackSpace, TStdKey::stdPlus});
     EXPECT_EQ(Display(), "-");
     ASSERT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(dialogs.boxes[1], (TRecordedBox{kApplicationTitle, "'-' is not a valid floating point value."}));
+    EXPECT_EQ(dialogs.boxes[1], (RecordedBox{kApplicationTitle, "'-' is not a valid floating point value."}));
 }
 
 // Typed characters, as real key presses delivered to the active window. "c"
@@ -295,7 +295,7 @@ TEST_F(StandardWindow, KeyboardMapRunsTheKeysOfTypedCharacters)
 class StandardInProgram : public ::testing::Test {
 protected:
     RecordingDialogService dialogs;
-    TApplicationWindows program{dialogs};
+    AppWindows program{dialogs};
     TStandardForm *standard = program.StandardForm();
     TScientificForm *scientific = program.ScientificForm();
 
@@ -357,7 +357,7 @@ TEST_F(StandardWindow, ShiftLettersAreClaimedBeforeShortcuts)
 TEST_F(StandardInProgram, CtrlAShowsTheAboutBox)
 {
     testing::PressKey(standard, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    EXPECT_EQ(dialogs.boxes, (std::vector<TRecordedBox>{{"About", ""}}));
+    EXPECT_EQ(dialogs.boxes, (std::vector<RecordedBox>{{"About", ""}}));
     EXPECT_EQ(program.ActiveCalculatorWindow(), standard);
 }
 
@@ -383,7 +383,7 @@ TEST_F(StandardInProgram, SwitchingKeepsBothWindowsStates)
 
 TEST_F(StandardInProgram, ClosingTheStandardWindowEndsTheProgram)
 {
-    QSignalSpy ended(&program, &TApplicationWindows::ended);
+    QSignalSpy ended(&program, &AppWindows::ended);
     standard->close();
     EXPECT_TRUE(program.Ended());
     EXPECT_EQ(ended.count(), 1);

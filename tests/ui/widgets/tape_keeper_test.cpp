@@ -2,7 +2,7 @@
 // before those the tape got meanwhile; every change reaches the file; and a
 // folder that cannot be written leaves the tape working and says so once in
 // the tape window.
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 #include "core/tape/calctape.h"
 #include "core/tape/tapefile.h"
 #include "ui/app/application.h"
@@ -46,12 +46,12 @@ TEST_F(TapeKeeper, ReadsAfterStartUpAndWritesEveryChange)
 {
     ASSERT_TRUE(TapeFile(File()).Save({"1 + 1 = 2", "2 + 2 = 4"}));
     {
-        TApplicationWindows windows{dialogs};
-        TTapeKeeper keeper(windows, File());
+        AppWindows windows{dialogs};
+        TapeStore keeper(windows, File());
         // A line before the file is read comes after the file's lines.
         windows.Tape().Add("3 + 3 = 6");
         EXPECT_EQ(windows.Tape().Lines().size(), 1u) << "nothing is read before the first frame";
-        QSignalSpy completed{&windows, &TApplicationWindows::completed};
+        QSignalSpy completed{&windows, &AppWindows::completed};
         windows.Start();
         ASSERT_TRUE(completed.wait(5000));
         EXPECT_EQ(windows.Tape().Lines(), (std::deque<std::string>{"1 + 1 = 2", "2 + 2 = 4", "3 + 3 = 6"}));
@@ -63,8 +63,8 @@ TEST_F(TapeKeeper, ReadsAfterStartUpAndWritesEveryChange)
     // The next run reads them when its tape window is first shown, if that
     // comes first, and a cleared tape stays cleared.
     {
-        TApplicationWindows windows{dialogs};
-        TTapeKeeper keeper(windows, File());
+        AppWindows windows{dialogs};
+        TapeStore keeper(windows, File());
         windows.ToggleTape();
         EXPECT_EQ(windows.TapeForm()->List()->count(), 4);
         windows.Tape().Clear();
@@ -75,8 +75,8 @@ TEST_F(TapeKeeper, ReadsAfterStartUpAndWritesEveryChange)
 TEST_F(TapeKeeper, AFolderThatCannotBeWrittenIsSaidOnceInTheTapeWindow)
 {
     std::ofstream(folder / "vesk-calculator") << "a file where the folder should be";
-    TApplicationWindows windows{dialogs};
-    TTapeKeeper keeper(windows, File());
+    AppWindows windows{dialogs};
+    TapeStore keeper(windows, File());
     keeper.Read();
     windows.ToggleTape();
     EXPECT_EQ(windows.TapeForm()->findChild<QLabel *>("lbTapeNote"), nullptr) << "nothing to say yet";

@@ -44,7 +44,7 @@ protected:
     QString Display(QWidget *window) { return Find<QLabel>(window, "pnDisplay")->text(); }
     void CtrlH(QWidget *window) { testing::PressKey(window, Qt::Key_H, Qt::ControlModifier, QStringLiteral("\x08")); }
     // Shows the tape window with the three kinds of line.
-    TTapeForm *ShowTape()
+    CalcTapeWindow *ShowTape()
     {
         windows.Tape().Add(kSum);
         windows.Tape().Add(kError);
@@ -69,18 +69,18 @@ protected:
     }
 
     RecordingDialogService dialogs;
-    TApplicationWindows windows{dialogs};
+    AppWindows windows{dialogs};
 };
 
 TEST_F(TapeWindow, CtrlHOpensAndClosesItFromEitherWindow)
 {
-    QSignalSpy completed{&windows, &TApplicationWindows::completed};
+    QSignalSpy completed{&windows, &AppWindows::completed};
     ASSERT_TRUE(windows.Completed() || completed.wait(5000));
     EXPECT_FALSE(windows.HasTapeForm()) << "made on first use, not at start-up";
 
     CtrlH(Sci());
     ASSERT_TRUE(windows.HasTapeForm());
-    TTapeForm *tape = windows.TapeForm();
+    CalcTapeWindow *tape = windows.TapeForm();
     EXPECT_TRUE(tape->isVisible());
     EXPECT_EQ(tape->windowTitle(), "VESK Calculator 2 - Tape");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tape));
@@ -148,7 +148,7 @@ TEST_F(TapeWindow, TheDisplayMenuCopiesPastesAndShowsTheTape)
 
 TEST_F(TapeWindow, EnterAndDoubleClickRecallALineIntoTheActiveWindow)
 {
-    TTapeForm *tape = ShowTape();
+    CalcTapeWindow *tape = ShowTape();
     QListWidget *list = tape->List();
     ASSERT_EQ(list->count(), 3);
     ASSERT_TRUE(testing::Activate(tape));
@@ -175,7 +175,7 @@ TEST_F(TapeWindow, EnterAndDoubleClickRecallALineIntoTheActiveWindow)
 
 TEST_F(TapeWindow, CtrlCCopiesTheSelectedLinesInTheirOrder)
 {
-    TTapeForm *tape = ShowTape();
+    CalcTapeWindow *tape = ShowTape();
     QListWidget *list = tape->List();
     ASSERT_TRUE(testing::Activate(tape));
     list->item(2)->setSelected(true);
@@ -188,7 +188,7 @@ TEST_F(TapeWindow, CtrlCCopiesTheSelectedLinesInTheirOrder)
 
 TEST_F(TapeWindow, ClearTapeEmptiesTheTape)
 {
-    TTapeForm *tape = ShowTape();
+    CalcTapeWindow *tape = ShowTape();
     QTest::mouseClick(Find<QPushButton>(tape, "btnClearTape"), Qt::LeftButton);
     EXPECT_TRUE(windows.Tape().Lines().empty());
     EXPECT_EQ(tape->List()->count(), 0);
@@ -201,7 +201,7 @@ TEST_F(TapeWindow, ClearTapeEmptiesTheTape)
 // replaced: the list is the tape, the newest line in view.
 TEST_F(TapeWindow, TheListFollowsTheTapeWithTheNewestLineInView)
 {
-    TTapeForm *tape = ShowTape();
+    CalcTapeWindow *tape = ShowTape();
     QListWidget *list = tape->List();
     auto expectTheTape = [&] {
         const auto &lines = windows.Tape().Lines();
@@ -232,7 +232,7 @@ TEST_F(TapeWindow, TheListFollowsTheTapeWithTheNewestLineInView)
 // designed palette and fonts.
 TEST_F(TapeWindow, ScreenReadersReadEachLine)
 {
-    TTapeForm *tape = ShowTape();
+    CalcTapeWindow *tape = ShowTape();
     QListWidget *list = tape->List();
     EXPECT_FALSE(list->accessibleName().isEmpty());
     QAccessibleInterface *listAccess = QAccessible::queryAccessibleInterface(list);

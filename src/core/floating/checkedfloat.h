@@ -13,8 +13,8 @@
 // Used by the calculator cores and the display text conversion; no Qt.
 #pragma once
 
-#include "core/display/extended.h"
-#include "core/display/messages.h"
+#include "core/floating/extended.h"
+#include "core/messages/messages.h"
 
 #include <stdexcept>
 #include <string>

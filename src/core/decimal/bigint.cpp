@@ -1,10 +1,10 @@
-#include "core/display/bigint.h"
+#include "core/decimal/bigint.h"
 
 #include <vector>
 
 namespace vesk::dec::big {
 
-void MultiplyByLimb(TBig &x, Limb factor)
+void MultiplyByLimb(Big &x, Limb factor)
 {
     Limb carry = 0;
     for (int i = 0; i < x.size; ++i) {
@@ -19,7 +19,7 @@ void MultiplyByLimb(TBig &x, Limb factor)
 }
 
 // out = a * b, schoolbook; out must be neither operand.
-void MultiplyInto(const Limb *a, int aSize, const Limb *b, int bSize, TBig &out)
+void MultiplyInto(const Limb *a, int aSize, const Limb *b, int bSize, Big &out)
 {
     out.Reserve(aSize + bSize);
     out.size = aSize + bSize;
@@ -36,7 +36,7 @@ void MultiplyInto(const Limb *a, int aSize, const Limb *b, int bSize, TBig &out)
     out.Trim();
 }
 
-void ShiftLeft(TBig &x, int bits)
+void ShiftLeft(Big &x, int bits)
 {
     if (x.IsZero() || bits == 0)
         return;
@@ -59,7 +59,7 @@ void ShiftLeft(TBig &x, int bits)
 }
 
 // x = floor(x / 2^bits); returns whether a nonzero bit was dropped.
-bool ShiftRight(TBig &x, int bits)
+bool ShiftRight(Big &x, int bits)
 {
     const int limbs = bits / 64;
     const int rest = bits % 64;
@@ -85,7 +85,7 @@ bool ShiftRight(TBig &x, int bits)
     return dropped;
 }
 
-int Compare(const TBig &a, const TBig &b)
+int Compare(const Big &a, const Big &b)
 {
     if (a.size != b.size)
         return a.size < b.size ? -1 : 1;
@@ -96,7 +96,7 @@ int Compare(const TBig &a, const TBig &b)
     return 0;
 }
 
-void AddTo(TBig &x, const TBig &y)
+void AddTo(Big &x, const Big &y)
 {
     const int size = std::max(x.size, y.size);
     x.Reserve(size + 1);
@@ -113,7 +113,7 @@ void AddTo(TBig &x, const TBig &y)
 }
 
 // x -= y for x >= y.
-void SubtractFrom(TBig &x, const TBig &y)
+void SubtractFrom(Big &x, const Big &y)
 {
     Limb borrow = 0;
     for (int i = 0; i < x.size; ++i) {
@@ -127,7 +127,7 @@ void SubtractFrom(TBig &x, const TBig &y)
 
 // floor(n / d) for a quotient below 2^128 (Knuth's algorithm D with 64-bit
 // digits); remainderNonZero tells whether the division was inexact.
-U128 DivideSmallQuotient(const TBig &n, const TBig &d, bool &remainderNonZero)
+U128 DivideSmallQuotient(const Big &n, const Big &d, bool &remainderNonZero)
 {
     if (d.size == 1) {
         const Limb divisor = d.limb[0];
@@ -148,8 +148,8 @@ U128 DivideSmallQuotient(const TBig &n, const TBig &d, bool &remainderNonZero)
     }
     const int m = n.size - dn;
     const int shift = std::countl_zero(d.limb[dn - 1]);
-    Limb v[TBig::kCapacity];
-    Limb u[TBig::kCapacity + 1];
+    Limb v[Big::kCapacity];
+    Limb u[Big::kCapacity + 1];
     for (int i = dn - 1; i > 0; --i)
         v[i] = shift == 0 ? d.limb[i] : (d.limb[i] << shift) | (d.limb[i - 1] >> (64 - shift));
     v[0] = d.limb[0] << shift;
@@ -210,7 +210,7 @@ const std::vector<std::vector<Limb>> &PowersOfFive()
 {
     static const std::vector<std::vector<Limb>> table = [] {
         std::vector<std::vector<Limb>> powers;
-        TBig power(1);
+        Big power(1);
         for (int j = 0; j < kTableSize; ++j) {
             powers.emplace_back(power.limb, power.limb + power.size);
             for (int i = 0; i < kTableStep; i += 16)
@@ -231,7 +231,7 @@ constexpr Limb SmallPowerOfFive(int n)
 
 } // namespace
 
-void MultiplyByPowerOfFive(TBig &x, int n)
+void MultiplyByPowerOfFive(Big &x, int n)
 {
     if (x.IsZero())
         return;
@@ -245,16 +245,16 @@ void MultiplyByPowerOfFive(TBig &x, int n)
     for (int steps = n / kTableStep; steps > 0;) {
         const int step = std::min(steps, kTableSize - 1);
         const std::vector<Limb> &power = table[step];
-        TBig product;
+        Big product;
         MultiplyInto(x.limb, x.size, power.data(), static_cast<int>(power.size()), product);
         x = product;
         steps -= step;
     }
 }
 
-TBig PowerOfFive(int n)
+Big PowerOfFive(int n)
 {
-    TBig power(1);
+    Big power(1);
     MultiplyByPowerOfFive(power, n);
     return power;
 }

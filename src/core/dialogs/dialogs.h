@@ -4,8 +4,8 @@
 // guard, which catches ERunTimeError around every event. No Qt.
 #pragma once
 
-#include "core/display/checkedfloat.h"
-#include "core/display/messages.h"
+#include "core/floating/checkedfloat.h"
+#include "core/messages/messages.h"
 
 #include <string>
 #include <vector>
@@ -28,10 +28,10 @@ public:
 
 // A box as the recorder saw it: title "Information", "Error", the
 // application title, or "About" (with an empty text).
-struct TRecordedBox {
+struct RecordedBox {
     std::string title;
     std::string text;
-    bool operator==(const TRecordedBox &) const = default;
+    bool operator==(const RecordedBox &) const = default;
 };
 
 class RecordingDialogService final : public IDialogService {
@@ -41,7 +41,7 @@ public:
     void ShowRunTimeErrorBox(const std::string &text) override;
     void ShowAbout() override;
 
-    std::vector<TRecordedBox> boxes;
+    std::vector<RecordedBox> boxes;
 };
 
 // The run-time error's message with a full stop appended when its last

@@ -1,7 +1,7 @@
-#include "core/display/decimalarith.h"
+#include "core/decimal/decimalarith.h"
 
-#include "core/display/bigint.h"
-#include "core/display/checkedfloat.h"
+#include "core/decimal/bigint.h"
+#include "core/floating/checkedfloat.h"
 
 #include <algorithm>
 #include <bit>
@@ -49,7 +49,7 @@ constexpr int kFinestPrecision = 64;
 
 
 // (-1)^negative * mantissa * 2^exp2 * 5^exp5; mantissa 0 is a zero.
-struct TOperand {
+struct DecimalOperand {
     bool negative = false;
     U128 mantissa = 0;
     int exp2 = 0;
@@ -57,28 +57,28 @@ struct TOperand {
 };
 
 // log2 of an operand's magnitude lies in [low, high].
-struct TLog2Bounds {
+struct Log2Range {
     double low;
     double high;
 };
 
-TLog2Bounds Log2Bounds(int mantissaBits, int exp2, int exp5)
+Log2Range Log2Bounds(int mantissaBits, int exp2, int exp5)
 {
     // The product with log2(5) is good to 1e-12 for these exponents.
     const double scale = exp2 + exp5 * kLog2Of5;
     return {mantissaBits - 1 + scale - 1e-6, mantissaBits + scale + 1e-6};
 }
 
-TLog2Bounds Log2Bounds(const TOperand &x)
+Log2Range Log2Bounds(const DecimalOperand &x)
 {
     return Log2Bounds(BitLength(x.mantissa), x.exp2, x.exp5);
 }
 
 template <class T>
-struct TFormatOf;
+struct FormatOf;
 
 template <>
-struct TFormatOf<Extended> {
+struct FormatOf<Extended> {
     static constexpr int kPrecision = 64;
     static constexpr int kMinExponent = -16445; // of the smallest subnormal
     static constexpr int kMaxExponent = 16383;  // of the largest binade
@@ -88,7 +88,7 @@ struct TFormatOf<Extended> {
 };
 
 template <>
-struct TFormatOf<Double> {
+struct FormatOf<Double> {
     static constexpr int kPrecision = 53;
     static constexpr int kMinExponent = -1074;
     static constexpr int kMaxExponent = 1023;
@@ -99,13 +99,13 @@ struct TFormatOf<Double> {
 // significand normalised (top bit of the precision set) unless the value is
 // subnormal or zero. Read from the encoding, so that no floating-point
 // instruction (and no precision or rounding setting of the FPU) is involved.
-struct TBits {
+struct FloatBits {
     bool negative;
     Limb significand;
     int exponent;
 };
 
-TBits Decode(Extended x)
+FloatBits Decode(Extended x)
 {
     static_assert(sizeof(Extended) >= 10);
     unsigned char bytes[sizeof(Extended)];
@@ -119,7 +119,7 @@ TBits Decode(Extended x)
     return {(signAndExponent & 0x8000) != 0, significand, std::max(biased, 1) - 16383 - 63};
 }
 
-TBits Decode(Double x)
+FloatBits Decode(Double x)
 {
     const auto bits = std::bit_cast<std::uint64_t>(x);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -169,9 +169,9 @@ Double Encode<Double>(bool negative, Limb significand, int exponent)
 // conversion (over a microsecond for long double). Returns false when the
 // value is not of that kind.
 template <class T>
-bool ShortDecimal(const TBits &x, TOperand &out)
+bool ShortDecimal(const FloatBits &x, DecimalOperand &out)
 {
-    using Format = TFormatOf<T>;
+    using Format = FormatOf<T>;
     if (x.exponent >= 0 || (x.significand >> (Format::kPrecision - 1)) == 0)
         return false;
     // At the bottom of a binade the gap to the value below is half as large.
@@ -209,11 +209,11 @@ bool ShortDecimal(const TBits &x, TOperand &out)
 // normal value (as std::to_chars prints it, in any locale), the exact value
 // of a subnormal one.
 template <class T>
-TOperand ToOperand(T x)
+DecimalOperand ToOperand(T x)
 {
-    using Format = TFormatOf<T>;
-    const TBits bits = Decode(x);
-    TOperand operand;
+    using Format = FormatOf<T>;
+    const FloatBits bits = Decode(x);
+    DecimalOperand operand;
     operand.negative = bits.negative;
     if (bits.significand == 0)
         return operand;
@@ -251,7 +251,7 @@ TOperand ToOperand(T x)
     return operand;
 }
 
-TOperand Negated(TOperand x)
+DecimalOperand Negated(DecimalOperand x)
 {
     x.negative = !x.negative;
     return x;
@@ -259,18 +259,18 @@ TOperand Negated(TOperand x)
 
 // The bounds for under- and overflow that a product or quotient is checked
 // against before its powers of five are built.
-struct TRange {
+struct Range {
     int minExponent;
     int maxExponent;
 };
 
-constexpr TRange kExtendedRange{TFormatOf<Extended>::kMinExponent, TFormatOf<Extended>::kMaxExponent};
+constexpr Range kExtendedRange{FormatOf<Extended>::kMinExponent, FormatOf<Extended>::kMaxExponent};
 // A Double result is shown through Extended, which never underflows for it.
-constexpr TRange kDoubleRange{TFormatOf<Extended>::kMinExponent, TFormatOf<Double>::kMaxExponent};
+constexpr Range kDoubleRange{FormatOf<Extended>::kMinExponent, FormatOf<Double>::kMaxExponent};
 
 // The exact result truncated: magnitude = (quotient + f) * 2^exponent with
 // 0 <= f < 1 and inexact = (f != 0), 2^65 <= quotient < 2^67.
-struct TExactResult {
+struct ExactQuotient {
     bool negative = false;
     bool zero = false;
     U128 quotient = 0;
@@ -278,9 +278,9 @@ struct TExactResult {
     bool inexact = false;
 };
 
-TExactResult Zero(bool negative)
+ExactQuotient Zero(bool negative)
 {
-    TExactResult result;
+    ExactQuotient result;
     result.negative = negative;
     result.zero = true;
     return result;
@@ -288,7 +288,7 @@ TExactResult Zero(bool negative)
 
 // Throws when the result is certainly beyond the range; says whether it is
 // certainly below half the smallest subnormal number (it rounds to zero).
-bool BelowRange(const TLog2Bounds &bounds, const TRange &range)
+bool BelowRange(const Log2Range &bounds, const Range &range)
 {
     if (bounds.low > range.maxExponent + 1)
         Fail(kOverflowMessage);
@@ -296,7 +296,7 @@ bool BelowRange(const TLog2Bounds &bounds, const TRange &range)
 }
 
 // n / d * 2^k, truncated. n is used up.
-TExactResult Truncate(bool negative, TBig &n, const TBig &d, int k)
+ExactQuotient Truncate(bool negative, Big &n, const Big &d, int k)
 {
     if (n.IsZero())
         return Zero(negative);
@@ -308,7 +308,7 @@ TExactResult Truncate(bool negative, TBig &n, const TBig &d, int k)
     else
         inexact = ShiftRight(n, -shift);
     bool remainder = false;
-    TExactResult result;
+    ExactQuotient result;
     result.negative = negative;
     result.quotient = DivideSmallQuotient(n, d, remainder);
     result.exponent = k - shift;
@@ -317,23 +317,23 @@ TExactResult Truncate(bool negative, TBig &n, const TBig &d, int k)
 }
 
 // mantissa * 2^exp2 * 5^exp5 as n / d * 2^exp2.
-TExactResult TruncateScaled(bool negative, TBig &n, int exp2, int exp5)
+ExactQuotient TruncateScaled(bool negative, Big &n, int exp2, int exp5)
 {
     if (exp5 >= 0) {
         MultiplyByPowerOfFive(n, exp5);
-        return Truncate(negative, n, TBig(1), exp2);
+        return Truncate(negative, n, Big(1), exp2);
     }
     return Truncate(negative, n, PowerOfFive(-exp5), exp2);
 }
 
-TExactResult MultiplyExact(const TOperand &a, const TOperand &b, int extraExp10, const TRange &range)
+ExactQuotient MultiplyExact(const DecimalOperand &a, const DecimalOperand &b, int extraExp10, const Range &range)
 {
     const bool negative = a.negative != b.negative;
     if (a.mantissa == 0 || b.mantissa == 0)
         return Zero(negative);
     const Limb aLow[2] = {static_cast<Limb>(a.mantissa), static_cast<Limb>(a.mantissa >> 64)};
     const Limb bLow[2] = {static_cast<Limb>(b.mantissa), static_cast<Limb>(b.mantissa >> 64)};
-    TBig product;
+    Big product;
     MultiplyInto(aLow, 2, bLow, 2, product);
     const int exp2 = a.exp2 + b.exp2 + extraExp10;
     const int exp5 = a.exp5 + b.exp5 + extraExp10;
@@ -342,19 +342,19 @@ TExactResult MultiplyExact(const TOperand &a, const TOperand &b, int extraExp10,
     return TruncateScaled(negative, product, exp2, exp5);
 }
 
-TExactResult DivideExact(const TOperand &a, const TOperand &b, const TRange &range)
+ExactQuotient DivideExact(const DecimalOperand &a, const DecimalOperand &b, const Range &range)
 {
     const bool negative = a.negative != b.negative;
     if (a.mantissa == 0)
         return Zero(negative);
     const int exp2 = a.exp2 - b.exp2;
     const int exp5 = a.exp5 - b.exp5;
-    const TLog2Bounds numerator = Log2Bounds(BitLength(a.mantissa), exp2, exp5);
-    const TLog2Bounds denominator = Log2Bounds(BitLength(b.mantissa), 0, 0);
+    const Log2Range numerator = Log2Bounds(BitLength(a.mantissa), exp2, exp5);
+    const Log2Range denominator = Log2Bounds(BitLength(b.mantissa), 0, 0);
     if (BelowRange({numerator.low - denominator.high, numerator.high - denominator.low}, range))
         return Zero(negative);
-    TBig n(a.mantissa);
-    TBig d(b.mantissa);
+    Big n(a.mantissa);
+    Big d(b.mantissa);
     if (exp5 >= 0)
         MultiplyByPowerOfFive(n, exp5);
     else
@@ -363,15 +363,15 @@ TExactResult DivideExact(const TOperand &a, const TOperand &b, const TRange &ran
 }
 
 // x's mantissa on the lattice 2^exp2 * 5^exp5 (at or below x's own exponents).
-TBig OnLattice(const TOperand &x, int exp2, int exp5)
+Big OnLattice(const DecimalOperand &x, int exp2, int exp5)
 {
-    TBig scaled(x.mantissa);
+    Big scaled(x.mantissa);
     MultiplyByPowerOfFive(scaled, x.exp5 - exp5);
     ShiftLeft(scaled, x.exp2 - exp2);
     return scaled;
 }
 
-TExactResult AddExact(TOperand a, TOperand b)
+ExactQuotient AddExact(DecimalOperand a, DecimalOperand b)
 {
     if (a.mantissa == 0)
         std::swap(a, b);
@@ -381,8 +381,8 @@ TExactResult AddExact(TOperand a, TOperand b)
         b.exp2 = a.exp2;
         b.exp5 = a.exp5;
     } else {
-        TLog2Bounds aBounds = Log2Bounds(a);
-        TLog2Bounds bBounds = Log2Bounds(b);
+        Log2Range aBounds = Log2Bounds(a);
+        Log2Range bBounds = Log2Bounds(b);
         if (aBounds.low + aBounds.high < bBounds.low + bBounds.high) {
             std::swap(a, b);
             std::swap(aBounds, bBounds);
@@ -416,10 +416,10 @@ TExactResult AddExact(TOperand a, TOperand b)
     // that each term is one small number times a power of five.
     const int exp2 = std::min(a.exp2, b.exp2);
     const int exp5 = std::min({a.exp5, b.exp5, 0});
-    TBig n = OnLattice(a, exp2, exp5);
+    Big n = OnLattice(a, exp2, exp5);
     bool negative = a.negative;
     if (b.mantissa != 0) {
-        const TBig other = OnLattice(b, exp2, exp5);
+        const Big other = OnLattice(b, exp2, exp5);
         if (a.negative == b.negative) {
             AddTo(n, other);
         } else {
@@ -429,7 +429,7 @@ TExactResult AddExact(TOperand a, TOperand b)
             if (order > 0) {
                 SubtractFrom(n, other);
             } else {
-                TBig difference = other;
+                Big difference = other;
                 SubtractFrom(difference, n);
                 n = difference;
                 negative = b.negative;
@@ -440,7 +440,7 @@ TExactResult AddExact(TOperand a, TOperand b)
 }
 
 // A rounded magnitude: significand * 2^exponent.
-struct TRounded {
+struct RoundedValue {
     Limb significand;
     int exponent;
 };
@@ -448,9 +448,9 @@ struct TRounded {
 // Rounds to nearest, ties to even, with gradual underflow; throws when the
 // rounded value is beyond the largest finite number.
 template <class T>
-TRounded Round(const TExactResult &exact)
+RoundedValue Round(const ExactQuotient &exact)
 {
-    using Format = TFormatOf<T>;
+    using Format = FormatOf<T>;
     const int length = BitLength(exact.quotient);
     const int top = length - 1 + exact.exponent; // floor(log2 |result|)
     const int unit = std::max(top - Format::kPrecision + 1, Format::kMinExponent);
@@ -476,15 +476,15 @@ TRounded Round(const TExactResult &exact)
 }
 
 template <class T>
-T ToValue(const TExactResult &exact)
+T ToValue(const ExactQuotient &exact)
 {
     if (exact.zero)
         return Encode<T>(exact.negative, 0, 0);
-    const TRounded rounded = Round<T>(exact);
+    const RoundedValue rounded = Round<T>(exact);
     return Encode<T>(exact.negative, rounded.significand, rounded.exponent);
 }
 
-TDoubleResult ToDoubleResult(const TExactResult &exact)
+DoubleResult ToDoubleResult(const ExactQuotient &exact)
 {
     // The Double first: its overflow is the operation's.
     const Double stored = ToValue<Double>(exact);
@@ -499,7 +499,7 @@ bool Finite(Extended a, Extended b)
 // A non-finite operand goes to the binary form, which reports it as before;
 // a finite result of it is stored the checked way.
 template <class Op>
-TDoubleResult Binary(Double a, Double b, Op op)
+DoubleResult Binary(Double a, Double b, Op op)
 {
     const Extended shown = op(a, b);
     return {shown, fp::StoreDouble(shown)};
@@ -556,28 +556,28 @@ Extended Percent(Extended a, Extended b)
     return ToValue<Extended>(MultiplyExact(ToOperand(a), ToOperand(b), -2, kExtendedRange));
 }
 
-TDoubleResult AddDouble(Double a, Double b)
+DoubleResult AddDouble(Double a, Double b)
 {
     if (!Finite(a, b))
         return Binary(a, b, fp::Add);
     return ToDoubleResult(AddExact(ToOperand(a), ToOperand(b)));
 }
 
-TDoubleResult SubtractDouble(Double a, Double b)
+DoubleResult SubtractDouble(Double a, Double b)
 {
     if (!Finite(a, b))
         return Binary(a, b, fp::Subtract);
     return ToDoubleResult(AddExact(ToOperand(a), Negated(ToOperand(b))));
 }
 
-TDoubleResult MultiplyDouble(Double a, Double b)
+DoubleResult MultiplyDouble(Double a, Double b)
 {
     if (!Finite(a, b))
         return Binary(a, b, fp::Multiply);
     return ToDoubleResult(MultiplyExact(ToOperand(a), ToOperand(b), 0, kDoubleRange));
 }
 
-TDoubleResult DivideDouble(Double a, Double b)
+DoubleResult DivideDouble(Double a, Double b)
 {
     if (!Finite(a, b))
         return Binary(a, b, fp::Divide);
@@ -585,7 +585,7 @@ TDoubleResult DivideDouble(Double a, Double b)
     return ToDoubleResult(DivideExact(ToOperand(a), ToOperand(b), kDoubleRange));
 }
 
-TDoubleResult PercentDouble(Double a, Double b)
+DoubleResult PercentDouble(Double a, Double b)
 {
     if (!Finite(a, b))
         return Binary(a, b, [](Extended x, Extended y) { return fp::Divide(fp::Multiply(x, y), 100); });

@@ -8,10 +8,10 @@
 
 namespace vesk {
 
-enum class TControlKind : unsigned char { Key, CheckBox, RadioButton, Panel, Label, MenuCommand };
+enum class ControlKind : unsigned char { Key, CheckBox, RadioButton, Panel, Label, MenuCommand };
 
-struct TControlInfo {
-    TControlKind kind;
+struct ControlInfo {
+    ControlKind kind;
     std::string_view name;    // the control's object name, e.g. "btnSqrt"
     std::string_view caption; // as shown; "&" marks a menu's access key; empty for the square-root picture
     std::string_view token;   // the driver's token; empty for a panel or label, which the driver reads
@@ -24,18 +24,18 @@ struct TControlInfo {
 };
 
 // A menu of a window's menu bar.
-struct TMenuInfo {
+struct MenuInfo {
     std::string_view name;    // e.g. "mnView"
     std::string_view caption; // e.g. "&View"
 };
 
 // The row whose token is token, or nullptr.
 template <class Table>
-constexpr const TControlInfo *FindToken(const Table &table, std::string_view token)
+constexpr const ControlInfo *FindToken(const Table &table, std::string_view token)
 {
     if (token.empty())
         return nullptr;
-    for (const TControlInfo &row : table)
+    for (const ControlInfo &row : table)
         if (row.token == token)
             return &row;
     return nullptr;
@@ -43,11 +43,11 @@ constexpr const TControlInfo *FindToken(const Table &table, std::string_view tok
 
 // The row typed by character c, or nullptr.
 template <class Table>
-constexpr const TControlInfo *FindTyped(const Table &table, char c)
+constexpr const ControlInfo *FindTyped(const Table &table, char c)
 {
     if (c == 0)
         return nullptr;
-    for (const TControlInfo &row : table)
+    for (const ControlInfo &row : table)
         if (row.typed.find(c) != std::string_view::npos)
             return &row;
     return nullptr;
@@ -56,7 +56,7 @@ constexpr const TControlInfo *FindTyped(const Table &table, char c)
 // The control of a row of table (its index in the table as the window's
 // control enumeration), or Control::Count for no row.
 template <class Control, class Table>
-constexpr Control ControlOfRow(const Table &table, const TControlInfo *row)
+constexpr Control ControlOfRow(const Table &table, const ControlInfo *row)
 {
     return row ? static_cast<Control>(row - table.data()) : Control::Count;
 }

@@ -28,14 +28,14 @@ inline int BitLength(U128 value)
 // leading zero limbs. The capacity is far above the largest value the
 // operations build (about 16,000 bits plus the 67-bit quotient's shift);
 // overrunning it would be a fault of this file, so it aborts.
-struct TBig {
+struct Big {
     static constexpr int kCapacity = 640;
 
     int size = 0;
     Limb limb[kCapacity];
 
-    TBig() = default;
-    explicit TBig(U128 value)
+    Big() = default;
+    explicit Big(U128 value)
     {
         limb[0] = static_cast<Limb>(value);
         limb[1] = static_cast<Limb>(value >> 64);
@@ -43,8 +43,8 @@ struct TBig {
         Trim();
     }
     // Copies only the limbs in use.
-    TBig(const TBig &other) : size(other.size) { std::copy_n(other.limb, size, limb); }
-    TBig &operator=(const TBig &other)
+    Big(const Big &other) : size(other.size) { std::copy_n(other.limb, size, limb); }
+    Big &operator=(const Big &other)
     {
         size = other.size;
         std::copy_n(other.limb, size, limb);
@@ -68,15 +68,15 @@ struct TBig {
     }
 };
 
-void MultiplyByLimb(TBig &x, Limb factor);
-void MultiplyInto(const Limb *a, int aSize, const Limb *b, int bSize, TBig &out);
-void ShiftLeft(TBig &x, int bits);
-bool ShiftRight(TBig &x, int bits);
-int Compare(const TBig &a, const TBig &b);
-void AddTo(TBig &x, const TBig &y);
-void SubtractFrom(TBig &x, const TBig &y);
-U128 DivideSmallQuotient(const TBig &n, const TBig &d, bool &remainderNonZero);
-void MultiplyByPowerOfFive(TBig &x, int n);
-TBig PowerOfFive(int n);
+void MultiplyByLimb(Big &x, Limb factor);
+void MultiplyInto(const Limb *a, int aSize, const Limb *b, int bSize, Big &out);
+void ShiftLeft(Big &x, int bits);
+bool ShiftRight(Big &x, int bits);
+int Compare(const Big &a, const Big &b);
+void AddTo(Big &x, const Big &y);
+void SubtractFrom(Big &x, const Big &y);
+U128 DivideSmallQuotient(const Big &n, const Big &d, bool &remainderNonZero);
+void MultiplyByPowerOfFive(Big &x, int n);
+Big PowerOfFive(int n);
 
 } // namespace vesk::dec::big

@@ -1,4 +1,4 @@
-#include "core/display/checkedfloat.h"
+#include "core/floating/checkedfloat.h"
 
 #include <cfenv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/display/dialogs.h"
+#include "core/dialogs/dialogs.h"
 
 namespace vesk {
 

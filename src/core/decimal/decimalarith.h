@@ -27,7 +27,7 @@
 // No Qt; the standard library only.
 #pragma once
 
-#include "core/display/extended.h"
+#include "core/floating/extended.h"
 
 namespace vesk::dec {
 
@@ -45,15 +45,15 @@ Extended Percent(Extended a, Extended b);
 // rounded once to Extended for the display and, independently, once directly
 // to Double for the stored value: never through Extended. The operation
 // overflows when the Double does.
-struct TDoubleResult {
+struct DoubleResult {
     Extended shown;
     Double stored;
 };
 
-TDoubleResult AddDouble(Double a, Double b);
-TDoubleResult SubtractDouble(Double a, Double b);
-TDoubleResult MultiplyDouble(Double a, Double b);
-TDoubleResult DivideDouble(Double a, Double b);
-TDoubleResult PercentDouble(Double a, Double b);
+DoubleResult AddDouble(Double a, Double b);
+DoubleResult SubtractDouble(Double a, Double b);
+DoubleResult MultiplyDouble(Double a, Double b);
+DoubleResult DivideDouble(Double a, Double b);
+DoubleResult PercentDouble(Double a, Double b);
 
 } // namespace vesk::dec
