@@ -8,7 +8,7 @@
 #include "core/dialogs/dialogs.h"
 #include "core/scientific/controls.h"
 #include "ui/app/application.h"
-#include "ui/parts/formparts.h"
+#include "ui/parts/utf8text.h"
 #include "ui/windows/scientificform.h"
 
 #include <benchmark/benchmark.h>
@@ -77,7 +77,7 @@ constexpr vesk::TSciKey kClickCycle[] = {
     vesk::TSciKey::sk4, vesk::TSciKey::skMultiply, vesk::TSciKey::sk5, vesk::TSciKey::sk6,
     vesk::TSciKey::skEqual, vesk::TSciKey::skSqrt, vesk::TSciKey::skSin, vesk::TSciKey::skClear};
 
-const QString kDisplayName = vesk::ControlName(vesk::SciControl(vesk::TSciControl::pnDisplay));
+const QString kDisplayName = vesk::FromStd(vesk::SciControl(vesk::TSciControl::pnDisplay).name);
 
 // The bare window of the baseline: a key handler that sets a label's text.
 class TBareWindow final : public QWidget {
@@ -173,7 +173,7 @@ void BM_ClickToDisplay(benchmark::State &state)
     QLabel *display = DisplayOf(form);
     std::vector<QPushButton *> buttons;
     for (const vesk::TSciKey key : kClickCycle)
-        buttons.push_back(form->findChild<QPushButton *>(vesk::ControlName(vesk::SciKeyInfo(key))));
+        buttons.push_back(form->findChild<QPushButton *>(vesk::FromStd(vesk::SciKeyInfo(key).name)));
     if (std::count(buttons.begin(), buttons.end(), nullptr) != 0) {
         state.SkipWithError("a key of the scientific window is missing");
         return;

@@ -34,7 +34,11 @@ bool EndWatcher::eventFilter(QObject *watched, QEvent *event)
 Program::Program()
     : windows(dialogs)
     , scientificForm(windows.ScientificForm())
-    , standardForm(windows.StandardForm())
+    , standardForm([this] {
+        // Built at once: the standard window's controls need it.
+        windows.BuildHiddenWindows();
+        return windows.StandardForm();
+    }())
     , sci(scientificForm, TheTables().sci)
     , standard(standardForm, TheTables().standard)
 {

@@ -1,12 +1,12 @@
 #include "ui/app/aboutbox.h"
 
-#include "ui/parts/formparts.h"
+#include "ui/parts/designedcolours.h"
+#include "ui/parts/polyline.h"
 #include "ui/parts/screenreader.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <qdrawutil.h>
 
@@ -32,7 +32,8 @@ protected:
 
 // The program's picture: a pocket calculator drawn as vector art, so it is
 // sharp at any size. Designed on a 246 x 336 canvas and stretched to the
-// widget, as the dialog's picture frame stretches its picture.
+// widget, as the dialog's picture frame stretches its picture. Drawn in steps
+// that share one painter, each taking the pen and brush the last one left.
 class ProgramIconWidget final : public QWidget {
 public:
     using QWidget::QWidget;
@@ -43,8 +44,23 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(width() / 246.0, height() / 336.0);
+        DrawCase(p);
+        DrawDisplay(p);
+        DrawKeys(p);
+        DrawOperatorSigns(p);
+        DrawRadical(p);
+    }
 
-        // Case with a soft shadow.
+private:
+    // Four columns and five rows of keys; the last column is the operator
+    // column, the bottom right key the equals key.
+    static constexpr qreal kKeyW = 38, kKeyH = 30, kGapX = 10, kGapY = 11, kLeft = 29, kTop = 110;
+    static QColor Outline() { return QColor(20, 24, 32); }
+    static qreal RowCentre(int row) { return kTop + row * (kKeyH + kGapY) + kKeyH / 2; }
+
+    // The case with a soft shadow.
+    static void DrawCase(QPainter &p)
+    {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 50));
         p.drawRoundedRect(QRectF(18, 18, 220, 310), 22, 22);
@@ -52,72 +68,69 @@ protected:
         body.setColorAt(0, QColor(70, 86, 110));
         body.setColorAt(1, QColor(34, 42, 58));
         p.setBrush(body);
-        p.setPen(QPen(QColor(20, 24, 32), 3));
+        p.setPen(QPen(Outline(), 3));
         p.drawRoundedRect(QRectF(8, 8, 222, 312), 22, 22);
+    }
 
-        // Display window.
-        p.setPen(QPen(QColor(20, 24, 32), 2));
+    // The display window, showing "2" in seven-segment strokes.
+    static void DrawDisplay(QPainter &p)
+    {
+        p.setPen(QPen(Outline(), 2));
         p.setBrush(QColor(196, 214, 170));
         p.drawRoundedRect(QRectF(28, 30, 182, 58), 8, 8);
-        // "2" on the display, in seven-segment strokes.
-        QPainterPath two;
-        two.moveTo(176, 44);
-        two.lineTo(196, 44);
-        two.lineTo(196, 59);
-        two.lineTo(176, 59);
-        two.lineTo(176, 74);
-        two.lineTo(196, 74);
         p.setPen(QPen(QColor(40, 48, 36), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(two);
+        p.drawPath(Polyline({{176, 44}, {196, 44}, {196, 59}, {176, 59}, {176, 74}, {196, 74}}));
+    }
 
-        // Four columns and five rows of keys; the last column is the
-        // operator column, the bottom right key the equals key.
-        const qreal keyW = 38, keyH = 30, gapX = 10, gapY = 11, left = 29, top = 110;
+    static void DrawKeys(QPainter &p)
+    {
         for (int row = 0; row < 5; ++row) {
             for (int col = 0; col < 4; ++col) {
-                const QRectF key(left + col * (keyW + gapX), top + row * (keyH + gapY), keyW, keyH);
+                const QRectF key(kLeft + col * (kKeyW + kGapX), kTop + row * (kKeyH + kGapY), kKeyW, kKeyH);
                 QColor face = col == 3 ? QColor(232, 140, 48) : QColor(226, 230, 236);
                 if (row == 0 && col < 3)
                     face = QColor(160, 170, 186);
                 if (row == 4 && col == 3)
                     face = QColor(214, 60, 52);
-                p.setPen(QPen(QColor(20, 24, 32), 1.5));
+                p.setPen(QPen(Outline(), 1.5));
                 p.setBrush(face);
                 p.drawRoundedRect(key, 6, 6);
             }
         }
-        // Symbols on the operator column: + - x / and =.
+    }
+
+    // The operator column's signs, top to bottom: divide, multiply,
+    // subtract, add and equals.
+    static void DrawOperatorSigns(QPainter &p)
+    {
         p.setPen(QPen(QColor(255, 255, 255), 3.5, Qt::SolidLine, Qt::RoundCap));
-        const qreal cx = left + 3 * (keyW + gapX) + keyW / 2;
-        auto rowCentre = [&](int row) { return top + row * (keyH + gapY) + keyH / 2; };
-        qreal y = rowCentre(0); // divide
+        const qreal cx = kLeft + 3 * (kKeyW + kGapX) + kKeyW / 2;
+        qreal y = RowCentre(0);
         p.drawLine(QPointF(cx - 9, y), QPointF(cx + 9, y));
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(cx, y - 7), 1.2, 1.2);
         p.drawEllipse(QPointF(cx, y + 7), 1.2, 1.2);
-        y = rowCentre(1); // multiply
+        y = RowCentre(1);
         p.drawLine(QPointF(cx - 7, y - 7), QPointF(cx + 7, y + 7));
         p.drawLine(QPointF(cx - 7, y + 7), QPointF(cx + 7, y - 7));
-        y = rowCentre(2); // subtract
+        y = RowCentre(2);
         p.drawLine(QPointF(cx - 9, y), QPointF(cx + 9, y));
-        y = rowCentre(3); // add
+        y = RowCentre(3);
         p.drawLine(QPointF(cx - 9, y), QPointF(cx + 9, y));
         p.drawLine(QPointF(cx, y - 9), QPointF(cx, y + 9));
-        y = rowCentre(4); // equals
+        y = RowCentre(4);
         p.drawLine(QPointF(cx - 9, y - 4), QPointF(cx + 9, y - 4));
         p.drawLine(QPointF(cx - 9, y + 4), QPointF(cx + 9, y + 4));
-        // A radical sign on the first grey key.
-        QPainterPath radical;
-        const qreal rx = left + keyW / 2, ry = rowCentre(0);
-        radical.moveTo(rx - 12, ry + 1);
-        radical.lineTo(rx - 8, ry - 1);
-        radical.lineTo(rx - 3, ry + 10);
-        radical.lineTo(rx + 3, ry - 10);
-        radical.lineTo(rx + 13, ry - 10);
-        p.setPen(QPen(QColor(20, 24, 32), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+
+    // A radical sign on the first grey key.
+    static void DrawRadical(QPainter &p)
+    {
+        const qreal rx = kLeft + kKeyW / 2, ry = RowCentre(0);
+        p.setPen(QPen(Outline(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(radical);
+        p.drawPath(Polyline({{rx - 12, ry + 1}, {rx - 8, ry - 1}, {rx - 3, ry + 10}, {rx + 3, ry - 10}, {rx + 13, ry - 10}}));
     }
 };
 

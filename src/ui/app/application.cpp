@@ -248,7 +248,8 @@ AppWindows::AppWindows(IDialogService &dialogs, QObject *parent)
         Windows &ws = *FWindows;
         if (ws.ended)
             return;
-        TStandardForm *standard = StandardForm();
+        BuildHiddenWindows();
+        TStandardForm *standard = ws.standard.get();
         ws.scientific->hide();
         ws.active = standard;
         standard->show();
@@ -269,7 +270,7 @@ AppWindows::AppWindows(IDialogService &dialogs, QObject *parent)
     }));
 }
 
-void AppWindows::Complete() const
+void AppWindows::BuildHiddenWindows()
 {
     Windows &w = *FWindows;
     if (w.standard)
@@ -295,7 +296,7 @@ void AppWindows::Complete() const
         if (FWindows && !FWindows->ended)
             FWindows->scientific->close();
     });
-    emit const_cast<AppWindows *>(this)->completed();
+    emit completed();
 }
 
 bool AppWindows::Completed() const
@@ -321,13 +322,11 @@ TScientificForm *AppWindows::ScientificForm() const
 
 TStandardForm *AppWindows::StandardForm() const
 {
-    Complete();
     return FWindows->standard.get();
 }
 
 TAboutBox *AppWindows::AboutBox() const
 {
-    Complete();
     return FWindows->about.get();
 }
 
@@ -339,7 +338,7 @@ void AppWindows::Start()
     FWindows->scientific->installEventFilter(new EventWatcher(this, QEvent::Paint, true, [this] {
         QTimer::singleShot(0, this, [this] {
             if (FWindows && !FWindows->ended)
-                Complete();
+                BuildHiddenWindows();
         });
     }));
     FWindows->scientific->show();
@@ -357,17 +356,21 @@ bool AppWindows::HasTapeForm() const
 
 CalcTapeWindow *AppWindows::TapeForm() const
 {
+    return FWindows->tapeForm.get();
+}
+
+CalcTapeWindow *AppWindows::EnsureTapeForm()
+{
     Windows &w = *FWindows;
     if (!w.tapeForm) {
-        auto *self = const_cast<AppWindows *>(this);
-        emit self->tapeFirstShown();
+        emit tapeFirstShown();
         w.tapeForm = std::make_unique<CalcTapeWindow>(w.tape);
         w.tapeForm->ShowNote(w.tapeNote);
-        connect(w.tapeForm.get(), &CalcTapeWindow::toggleRequested, self, &AppWindows::ToggleTape);
-        connect(w.tapeForm.get(), &CalcTapeWindow::recallRequested, self,
-                [self](std::size_t index) { self->RecallTapeLine(index); });
-        connect(w.tapeForm.get(), &CalcTapeWindow::shownChanged, self, [self](bool shown) {
-            Windows &ws = *self->FWindows;
+        connect(w.tapeForm.get(), &CalcTapeWindow::toggleRequested, this, &AppWindows::ToggleTape);
+        connect(w.tapeForm.get(), &CalcTapeWindow::recallRequested, this,
+                [this](std::size_t index) { RecallTapeLine(index); });
+        connect(w.tapeForm.get(), &CalcTapeWindow::shownChanged, this, [this](bool shown) {
+            Windows &ws = *FWindows;
             ws.scientific->SetTapeShown(shown);
             if (ws.standard)
                 ws.standard->SetTapeShown(shown);
@@ -380,7 +383,7 @@ void AppWindows::ToggleTape()
 {
     if (FWindows->ended)
         return;
-    CalcTapeWindow *tape = TapeForm();
+    CalcTapeWindow *tape = EnsureTapeForm();
     if (tape->isVisible()) {
         tape->hide();
         return;

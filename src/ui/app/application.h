@@ -1,8 +1,9 @@
 // The program's three windows and how they meet: the scientific window (the
 // main window), the standard window and the About dialog, created in that
-// order, the last two in the idle time right after the main window's first
-// frame (or when asked for before that); View > Standard / View > Scientific switch between the calculator
-// windows; closing either calculator window, or File > Exit, ends the program.
+// order, the last two (the hidden windows) in the idle time right after the
+// main window's first frame, or by View > Standard if it comes first; View >
+// Standard / View > Scientific switch between the calculator windows; closing
+// either calculator window, or File > Exit, ends the program.
 // Both calculators write one calculation tape, which the tape window (made on
 // its first use, Ctrl+H) shows.
 // Used by RunProgram (main()) with the Qt dialog service and by the driver
@@ -33,13 +34,19 @@ public:
     ~AppWindows() override;
 
     TScientificForm *ScientificForm() const;
-    // Build the hidden windows first if they are not built yet.
+    // The hidden windows: nullptr until BuildHiddenWindows has built them.
     TStandardForm *StandardForm() const;
     TAboutBox *AboutBox() const;
+    // Builds the standard window and the About dialog, unless they are built,
+    // and then tells completed().
+    void BuildHiddenWindows();
     // The calculation tape of both windows.
     CalcTape &Tape() const;
-    // The tape window, made now if it is not made yet.
+    // The tape window: nullptr until EnsureTapeForm has made it.
     CalcTapeWindow *TapeForm() const;
+    // Makes the tape window, unless it is made (telling tapeFirstShown()
+    // first), and returns it.
+    CalcTapeWindow *EnsureTapeForm();
     // Whether the tape window is made (it is not until it is first used).
     bool HasTapeForm() const;
     // Ctrl+H: shows the tape window, or hides it when it is shown.
@@ -71,8 +78,6 @@ signals:
     void tapeFirstShown();
 
 private:
-    void Complete() const;
-
     struct Windows;
     std::unique_ptr<Windows> FWindows;
 };

@@ -1,7 +1,7 @@
 #include "ui/app/qtdialogs.h"
 
 #include "ui/app/aboutbox.h"
-#include "ui/parts/formparts.h"
+#include "ui/parts/designedcolours.h"
 #include "ui/parts/screenreader.h"
 
 #include <QDialogButtonBox>

@@ -7,7 +7,7 @@
 // Shared by the scientific and the standard window; header only.
 #pragma once
 
-#include "ui/parts/formparts.h"
+#include "ui/parts/textpanel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,6 @@
 #include "ui/parts/displaymenu.h"
 
-#include "ui/parts/formparts.h"
+#include "ui/parts/designedcolours.h"
 
 #include <QAction>
 #include <QApplication>

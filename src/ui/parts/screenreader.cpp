@@ -1,6 +1,7 @@
 #include "ui/parts/screenreader.h"
 
 #include "ui/parts/accessibility.h"
+#include "ui/parts/utf8text.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -131,11 +132,6 @@ bool IsTypedEntry(const std::string &before, const std::string &after, char type
     return after == before + typed || after == std::string(1, typed) || (typed == ',' && after == "0,");
 }
 
-QString FromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 QString Announcement(const ShownPanelTexts &before, const ShownPanelTexts &after, char lastKeyTyped)
@@ -144,13 +140,13 @@ QString Announcement(const ShownPanelTexts &before, const ShownPanelTexts &after
     const bool displayChanged = before.display != after.display;
     const bool stepChanged = before.step != after.step;
     if (stepChanged || (displayChanged && !IsTypedEntry(before.display, after.display, lastKeyTyped))) {
-        QString display = SpokenDisplayText(FromUtf8(after.display));
-        parts << (after.step.empty() ? display : FromUtf8(after.step) + QLatin1Char(' ') + display);
+        QString display = SpokenDisplayText(FromStd(after.display));
+        parts << (after.step.empty() ? display : FromStd(after.step) + QLatin1Char(' ') + display);
     }
     if (before.brackets != after.brackets)
-        parts << SpokenBracketText(FromUtf8(after.brackets));
+        parts << SpokenBracketText(FromStd(after.brackets));
     if (before.memory != after.memory)
-        parts << SpokenMemoryText(FromUtf8(after.memory));
+        parts << SpokenMemoryText(FromStd(after.memory));
     return parts.join(QStringLiteral(", "));
 }
 

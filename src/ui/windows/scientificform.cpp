@@ -1,9 +1,15 @@
 #include "ui/windows/scientificform.h"
 
 #include "core/scientific/controls.h"
+#include "ui/parts/clipboard.h"
+#include "ui/parts/designedcolours.h"
 #include "ui/parts/displaymenu.h"
-#include "ui/parts/formparts.h"
+#include "ui/parts/guardedrun.h"
+#include "ui/parts/keyboardrules.h"
 #include "ui/parts/screenreader.h"
+#include "ui/parts/tablecontrols.h"
+#include "ui/parts/textpanel.h"
+#include "ui/parts/windowfonts.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -229,7 +235,7 @@ void TScientificForm::CreateControls()
     auto label = [&](TSciControl control) {
         const ControlInfo &info = row(control);
         auto *widget = new QLabel(FromStd(info.caption), client);
-        widget->setObjectName(ControlName(info));
+        widget->setObjectName(FromStd(info.name));
         widget->setGeometry(info.left, info.top, info.width, info.height);
         widget->setTextFormat(Qt::PlainText);
         widget->hide();
@@ -265,7 +271,7 @@ void TScientificForm::CreateControls()
             button = new QRadioButton(FromStd(info.caption), w.rgDRG);
             place.translate(-w.rgDRG->pos());
         }
-        button->setObjectName(ControlName(info));
+        button->setObjectName(FromStd(info.name));
         button->setGeometry(place);
         button->setToolTip(FromStd(info.hint));
         button->setStyle(ModeControlStyle());

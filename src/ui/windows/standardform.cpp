@@ -2,9 +2,15 @@
 
 #include "core/dialogs/dialogs.h"
 #include "core/standard/controls.h"
+#include "ui/parts/clipboard.h"
+#include "ui/parts/designedcolours.h"
 #include "ui/parts/displaymenu.h"
-#include "ui/parts/formparts.h"
+#include "ui/parts/guardedrun.h"
+#include "ui/parts/keyboardrules.h"
 #include "ui/parts/screenreader.h"
+#include "ui/parts/tablecontrols.h"
+#include "ui/parts/textpanel.h"
+#include "ui/parts/windowfonts.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,7 +1,9 @@
 #include "ui/windows/tapeform.h"
 
 #include "core/tape/calctape.h"
-#include "ui/parts/formparts.h"
+#include "ui/parts/designedcolours.h"
+#include "ui/parts/tablecontrols.h"
+#include "ui/parts/windowfonts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -189,6 +189,7 @@ TEST(AboutBox, CtrlAShowsItModallyAndEnterClosesIt)
 {
     QtDialogService dialogs;
     AppWindows windows(dialogs);
+    windows.BuildHiddenWindows();
     dialogs.SetAboutBox(windows.AboutBox());
     windows.Start();
     ASSERT_TRUE(testing::Activate(windows.ScientificForm()));

@@ -26,6 +26,8 @@ protected:
     {
         windows.Start();
         ASSERT_TRUE(testing::Activate(windows.ScientificForm()));
+        // As the idle time after the first frame builds them.
+        windows.BuildHiddenWindows();
     }
     TScientificForm *Sci() { return windows.ScientificForm(); }
     TStandardForm *Std() { return windows.StandardForm(); }

@@ -6,7 +6,7 @@
 // on the rendered panel: nothing cut off, the end where typing happens.
 #include "scientific_support.h"
 
-#include "ui/parts/formparts.h"
+#include "ui/parts/textpanel.h"
 #include "core/dialogs/dialogs.h"
 #include "ui/windows/scientificform.h"
 #include "ui/windows/standardform.h"

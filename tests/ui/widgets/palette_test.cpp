@@ -4,7 +4,7 @@
 // hint and the message boxes look pixel for pixel as under Qt's default light
 // palette.
 #include "ui/app/aboutbox.h"
-#include "ui/parts/formparts.h"
+#include "ui/parts/designedcolours.h"
 #include "ui/app/qtdialogs.h"
 #include "core/dialogs/dialogs.h"
 #include "ui/windows/scientificform.h"

@@ -296,7 +296,10 @@ class StandardInProgram : public ::testing::Test {
 protected:
     RecordingDialogService dialogs;
     AppWindows program{dialogs};
-    TStandardForm *standard = program.StandardForm();
+    TStandardForm *standard = [this] {
+        program.BuildHiddenWindows();
+        return program.StandardForm();
+    }();
     TScientificForm *scientific = program.ScientificForm();
 
     void SetUp() override

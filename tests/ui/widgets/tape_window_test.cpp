@@ -5,7 +5,8 @@
 // selected lines, and Clear tape. The tape's lines are added here directly.
 #include "core/tape/calctape.h"
 #include "ui/app/application.h"
-#include "ui/parts/formparts.h"
+#include "ui/parts/designedcolours.h"
+#include "ui/parts/windowfonts.h"
 #include "ui/windows/scientificform.h"
 #include "ui/windows/standardform.h"
 #include "ui/windows/tapeform.h"
@@ -38,6 +39,8 @@ protected:
     {
         windows.Start();
         ASSERT_TRUE(testing::Activate(windows.ScientificForm()));
+        // As the idle time after the first frame builds them.
+        windows.BuildHiddenWindows();
     }
     TScientificForm *Sci() { return windows.ScientificForm(); }
     TStandardForm *Std() { return windows.StandardForm(); }
