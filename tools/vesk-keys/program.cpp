@@ -35,8 +35,8 @@ Program::Program()
     : windows(dialogs)
     , scientificForm(windows.ScientificForm())
     , standardForm(windows.StandardForm())
-    , sci(scientificForm, TheTables().sci)
-    , standard(standardForm, TheTables().standard)
+    , sci(*scientificForm)
+    , standard(*standardForm)
 {
 }
 

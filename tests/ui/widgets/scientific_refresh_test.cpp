@@ -21,6 +21,7 @@
 namespace vesk {
 namespace {
 
+using testing::ControlOf;
 using testing::Find;
 
 using testing::kRed;
@@ -34,7 +35,7 @@ QString Text(TScientificForm &form, const char *name)
 
 QPushButton *Key(TScientificForm &form, int index)
 {
-    return Find<QPushButton>(&form, std::string(kSciControls[index].name).c_str());
+    return ControlOf<QPushButton>(form, static_cast<TSciControl>(index));
 }
 
 std::vector<std::string> RedKeys(TScientificForm &form)
