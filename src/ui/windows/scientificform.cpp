@@ -85,6 +85,13 @@ private:
     std::vector<std::pair<std::string, int>> FWidths;
 };
 
+// A quadratic-view label whose width follows its text while it is shown.
+struct QuadraticLabel {
+    QLabel *label = nullptr;
+    bool fits = false; // as wide as its text
+    LabelWidths widths;
+};
+
 // The typed character of the key the window shows as pressed last (a digit's
 // digit, the comma's comma), 0 for none. The right bracket paints itself red
 // without becoming the highlighted key.
@@ -116,13 +123,6 @@ const KeyboardRules kKeyboardRules{.shiftLettersType = false,
                                     .clear = kSciControls[SciKeyIndex(TSciKey::skClear)].typed.front()};
 
 } // namespace
-
-// A quadratic-view label whose width follows its text while it is shown.
-struct QuadraticLabel {
-    QLabel *label = nullptr;
-    bool fits = false; // as wide as its text
-    LabelWidths widths;
-};
 
 struct TScientificForm::Widgets {
     QWidget *client = nullptr;
