@@ -15,7 +15,9 @@ set(VESK_CORE_SOURCES
   core/scientific/memory.cpp
   core/scientific/quadratic.cpp
   core/scientific/quadraticroots.cpp
+  core/scientific/scientificview.cpp
   core/standard/standardcore.cpp
+  core/standard/standardview.cpp
   core/tape/calctape.cpp
   core/tape/tapefile.cpp
   core/tape/tapeline.cpp

@@ -1,13 +1,14 @@
-// The controls of one window that the driver reads and clicks, found by
-// their designed names (the control table's names, the widgets'
-// objectNames) and kept by their slots in the window's control table.
+// The controls of one window that the driver reads and clicks, kept by their
+// slots in the window's control table: each form gives them by its control
+// enum (Control()).
 #pragma once
 
 #include "tokens.h"
+#include "ui/windows/scientificform.h"
+#include "ui/windows/standardform.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 #include <vector>
 
@@ -15,18 +16,8 @@ namespace vesk::keys {
 
 class Controls {
 public:
-    Controls(QWidget *window, const WindowNames &names) : FObjects(names.names.size())
-    {
-        const QList<QObject *> children = window->findChildren<QObject *>();
-        for (QObject *child : children) {
-            const QString name = child->objectName();
-            if (name.isEmpty())
-                continue;
-            const auto found = names.slotOf.constFind(name);
-            if (found != names.slotOf.cend() && !FObjects[found.value()])
-                FObjects[found.value()] = child;
-        }
-    }
+    explicit Controls(const TScientificForm &form) : FObjects(Collect<TSciControl>(form, kSciControlCount)) {}
+    explicit Controls(const TStandardForm &form) : FObjects(Collect<TStdControl>(form, kStdControlCount)) {}
 
     QObject *At(int slot) const
     {
@@ -39,6 +30,16 @@ public:
     }
 
 private:
+    template <class Control, class Form>
+    static std::vector<QPointer<QObject>> Collect(const Form &form, int count)
+    {
+        std::vector<QPointer<QObject>> objects;
+        objects.reserve(count);
+        for (int slot = 0; slot < count; ++slot)
+            objects.emplace_back(form.Control(static_cast<Control>(slot)));
+        return objects;
+    }
+
     std::vector<QPointer<QObject>> FObjects;
 };
 

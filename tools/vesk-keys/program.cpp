@@ -39,8 +39,8 @@ Program::Program()
         windows.BuildHiddenWindows();
         return windows.StandardForm();
     }())
-    , sci(scientificForm, TheTables().sci)
-    , standard(standardForm, TheTables().standard)
+    , sci(*scientificForm)
+    , standard(*standardForm)
 {
 }
 

@@ -55,6 +55,8 @@ enum class QuadPhase : std::uint8_t { qpInputValue, qpInputedValue, qpResult };
 const std::string &QuadStepText(QuadStep step);
 const std::string &QuadPhaseText(QuadPhase phase);
 
+struct SciView; // scientificview.h
+
 // The scientific window's keys for the shared number-entry machine.
 struct SciEntryTraits {
     using Key = TSciKey;
@@ -200,6 +202,7 @@ public:
     bool ButtonRed(TSciKey key) const { return FButtonRed[SciKeyIndex(key)]; }
     bool BracketPanelEnabled() const { return FBracketPanelEnabled; }
     bool ModeControlsEnabled() const { return FModeControlsEnabled; } // rb*, cbInv, cbHyp
+    SciView View() const; // all of the above as one value (scientificview.cpp)
 
     // ---- Read-only access to the calculation state, for tests and checks --
     Extended Operand() const { return FOperand; }

@@ -22,6 +22,8 @@
 
 namespace vesk {
 
+struct StdView; // standardview.h
+
 // The standard window's keys for the shared number-entry machine.
 struct StdEntryTraits {
     using Key = TStdKey;
@@ -111,6 +113,7 @@ public:
     const std::string &DisplayText() const { return FDisplayText; } // pnDisplay
     const std::string &MemoryText() const { return FMemoryText; }   // pnDisM
     bool KeyRed(TStdKey key) const { return key == FHighlightKey && key != TStdKey::stdNone; }
+    StdView View() const; // all of the above as one value (standardview.cpp)
 
     // Read-only state, for tests and checks.
     Double Operand() const { return FOperand; }

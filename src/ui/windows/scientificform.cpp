@@ -10,13 +10,13 @@
 #include "ui/parts/tablecontrols.h"
 #include "ui/parts/textpanel.h"
 #include "ui/parts/windowfonts.h"
+#include "ui/windows/windowplace.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
@@ -25,21 +25,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace vesk {
 
 namespace {
-
-constexpr int kClientWidth = 480;
-constexpr int kClientHeight = 288;
-constexpr int kDesignedLeft = 270;
-constexpr int kDesignedTop = 245;
 
 // The check boxes and radio buttons are designed for a 13-pixel indicator with
 // a 4-pixel gap before the caption; this keeps their captions inside their
@@ -99,22 +92,11 @@ private:
     std::vector<std::pair<std::string, int>> FWidths;
 };
 
-// What Refresh last copied into the widgets; -1 or an impossible value for
-// "not yet", so the first refresh sets everything.
-struct Mirror {
-    std::string display, memory, brackets, step, phase;
-    bool textsSet = false;
-    bool stepFits = false, phaseFits = false; // the quadratic view's labels are as wide as their texts
-    LabelWidths stepWidths, phaseWidths;
-    std::array<std::int8_t, kSciButtonCount> enabled;
-    std::array<std::int8_t, kSciButtonCount> red;
-    std::int8_t inv = -1, hyp = -1, angle = -1, scientific = -1, qequation = -1;
-    std::int8_t quadShown = -1, bracketPanel = -1, modeControls = -1;
-    Mirror()
-    {
-        enabled.fill(-1);
-        red.fill(-1);
-    }
+// A quadratic-view label whose width follows its text while it is shown.
+struct QuadraticLabel {
+    QLabel *label = nullptr;
+    bool fits = false; // as wide as its text
+    LabelWidths widths;
 };
 
 // The typed character of the key the window shows as pressed last (a digit's
@@ -128,15 +110,9 @@ char LastKeyTyped(const ScientificCalculator &core)
     return index < kSciKeyCount ? kSciControls[index].typed.front() : 0;
 }
 
-ShownPanelTexts ShownTexts(const Mirror &m)
+ShownPanelTexts ShownTexts(const SciView &view)
 {
-    return {m.display, m.quadShown > 0 ? m.step : std::string(), m.memory, m.brackets};
-}
-
-ShownPanelTexts ShownTexts(const ScientificCalculator &core)
-{
-    return {core.DisplayText(), core.QuadControlsShown() ? core.StepText() : std::string(), core.MemoryText(),
-            core.BracketText()};
+    return {view.display, view.quadShown ? QuadStepText(view.step) : std::string(), view.memory, view.brackets};
 }
 
 // The mode controls in reading (and Tab) order.
@@ -162,68 +138,59 @@ struct TScientificForm::Widgets {
     TextPanel *pnDisplay = nullptr;
     TextPanel *pnDisM = nullptr;
     TextPanel *pnDisBr = nullptr;
-    QLabel *lbQENav = nullptr;
-    QLabel *lbQEValue = nullptr;
+    QuadraticLabel lbQENav;
+    QuadraticLabel lbQEValue;
     QGroupBox *gbIH = nullptr;
     QGroupBox *rgDRG = nullptr;
-    QCheckBox *cbInv = nullptr;
-    QCheckBox *cbHyp = nullptr;
-    QRadioButton *rbDegrees = nullptr;
-    QRadioButton *rbRadians = nullptr;
-    QRadioButton *rbGradients = nullptr;
     QAction *mnScientific = nullptr;
     QAction *mnQEquation = nullptr;
     QPalette keyBlack, keyRed;   // ButtonText
     qint64 keyRedFrom = 0;        // the cache key of the client area's palette keyRed was made from
     QPalette modeBlack, modeBlue; // WindowText
-    Mirror mirror;
     std::optional<Announcer> announcer;
-    DisplayContextMenu *displayMenu = nullptr;
+
+    QAbstractButton *Mode(TSciControl control) const { return modes[ModeIndex(control)]; }
 };
 
 TScientificForm::TScientificForm(IDialogService &dialogs, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                               | Qt::MSWindowsFixedSizeDialogHint)
-    , FDialogs(dialogs)
-    , FCore(dialogs)
+    , CalculatorForm(dialogs)
     , FWidgets(std::make_unique<Widgets>())
 {
     setObjectName(QStringLiteral("ScientificForm"));
     setWindowTitle(QStringLiteral("VESK Scientific Calculator 2"));
     CreateControls();
     CreateMenu();
-    // The client area is fixed; the window takes its size from it and the menu bar.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
-    UseDesignedPalette(this);
-    AddCopyShortcut(this, FWidgets->pnDisplay);
-    // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
-    AddPasteShortcut(this, [this] { PasteNumber(); });
-    AddTapeShortcut(this, [this] { emit tapeRequested(); });
-    FWidgets->displayMenu = new DisplayContextMenu(
-        FWidgets->pnDisplay, {.copy = [this] { CopyDisplayText(FWidgets->pnDisplay->text()); },
-                              .paste = [this] { PasteNumber(); },
-                              .toggleTape = [this] { emit tapeRequested(); }});
+    FinishWindow(kScientificPlace, FWidgets->pnDisplay, [this] { emit tapeRequested(); });
     Refresh();
 }
 
 TScientificForm::~TScientificForm() = default;
 
+// The controls in the order of the client area's children (which paint in
+// that order and which a screen reader reads in that order).
 void TScientificForm::CreateControls()
 {
     Widgets &w = *FWidgets;
     w.announcer.emplace(this);
-    w.client = CreateClientArea(this, kClientWidth, kClientHeight, QStringLiteral("Scientific calculator"));
+    w.client = CreateClientArea(this, kScientificPlace.clientWidth, kScientificPlace.clientHeight,
+                                QStringLiteral("Scientific calculator"));
     // The window font: every control that does not set its own uses it. The
     // menu bar keeps the system's menu font.
     w.client->setFont(ArialBold(17));
     setCentralWidget(w.client);
-    QWidget *client = w.client;
-    auto row = [](TSciControl control) -> const ControlInfo & { return SciControl(control); };
+    CreatePanelsAndLabels();
+    CreateModeControls();
+    CreateIndicatorsAndKeys();
+}
 
-    // Panels and labels.
-    w.pnDisplay = new TextPanel(client, row(TSciControl::pnDisplay), TextPanel::Content::Display);
+void TScientificForm::CreatePanelsAndLabels()
+{
+    Widgets &w = *FWidgets;
+    w.pnDisplay = AddControl(TSciControl::pnDisplay,
+                        new TextPanel(w.client, SciControl(TSciControl::pnDisplay), TextPanel::Content::Display));
     w.pnDisplay->setFont(ArialBold(20));
     w.pnDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.pnDisplay->setIndent(4);
@@ -232,91 +199,100 @@ void TScientificForm::CreateControls()
     w.pnDisplay->setForegroundRole(QPalette::Text);
     w.pnDisplay->setAutoFillBackground(true);
 
-    auto label = [&](TSciControl control) {
-        const ControlInfo &info = row(control);
-        auto *widget = new QLabel(FromStd(info.caption), client);
-        widget->setObjectName(FromStd(info.name));
-        widget->setGeometry(info.left, info.top, info.width, info.height);
-        widget->setTextFormat(Qt::PlainText);
-        widget->hide();
-        return widget;
-    };
-    w.lbQENav = label(TSciControl::lbQENav);
-    w.lbQEValue = label(TSciControl::lbQEValue);
-    w.lbQEValue->setFont(ArialBold(21));
-    w.lbQEValue->setPalette(CaptionPalette(QPalette::WindowText, kBlack, true));
+    for (const TSciControl control : {TSciControl::lbQENav, TSciControl::lbQEValue}) {
+        const ControlInfo &info = SciControl(control);
+        auto *label = AddControl(control, new QLabel(FromStd(info.caption), w.client));
+        label->setObjectName(FromStd(info.name));
+        label->setGeometry(info.left, info.top, info.width, info.height);
+        label->setTextFormat(Qt::PlainText);
+        label->hide();
+        (control == TSciControl::lbQENav ? w.lbQENav : w.lbQEValue).label = label;
+    }
+    w.lbQEValue.label->setFont(ArialBold(21));
+    w.lbQEValue.label->setPalette(CaptionPalette(QPalette::WindowText, kBlack, true));
+}
 
+void TScientificForm::CreateModeControls()
+{
+    Widgets &w = *FWidgets;
     // Inv and Hyp in their frame.
-    w.gbIH = new QGroupBox(client);
+    w.gbIH = new QGroupBox(w.client);
     w.gbIH->setObjectName(QStringLiteral("gbIH"));
     w.gbIH->setAccessibleName(QStringLiteral("Inverse and hyperbolic"));
     w.gbIH->setGeometry(8, 40, 113, 41);
     // The angle units in theirs, which a screen reader reads as one group:
     // "Deg, 1 of 3".
-    w.rgDRG = new QGroupBox(client);
+    w.rgDRG = new QGroupBox(w.client);
     w.rgDRG->setObjectName(QStringLiteral("rgDRG"));
     w.rgDRG->setAccessibleName(QStringLiteral("Angle unit"));
     w.rgDRG->setGeometry(288, 40, 185, 41);
 
     // The mode controls, in reading order: the window's only focusable
     // controls, so Tab moves among them in that order.
-    for (const TSciControl control : kModeControls) {
-        const ControlInfo &info = row(control);
-        QAbstractButton *button = nullptr;
-        QRect place(info.left, info.top, info.width, info.height);
-        if (info.kind == ControlKind::CheckBox) {
-            button = new QCheckBox(FromStd(info.caption), w.gbIH);
-            place.translate(-w.gbIH->pos());
-        } else {
-            button = new QRadioButton(FromStd(info.caption), w.rgDRG);
-            place.translate(-w.rgDRG->pos());
-        }
-        button->setObjectName(FromStd(info.name));
-        button->setGeometry(place);
-        button->setToolTip(FromStd(info.hint));
-        button->setStyle(ModeControlStyle());
-        button->installEventFilter(this);
-        Describe(button, button->text());
-        if (info.kind == ControlKind::CheckBox) {
-            connect(button, &QAbstractButton::clicked, this, [this, control] { Click(control); });
-        } else {
-            // A unit selected in the window (a click, an arrow key, a screen
-            // reader's toggle action) is selected in the core; one the core
-            // selected already, as Refresh shows it, is left alone.
-            const auto unit = static_cast<TAngleMode>(ModeIndex(control) - ModeIndex(TSciControl::rbDegrees));
-            connect(button, &QAbstractButton::toggled, this, [this, control, unit](bool checked) {
-                if (checked && FCore.AngleMode() != unit)
-                    Click(control);
-            });
-        }
-        w.modes[ModeIndex(control)] = button;
-    }
+    for (const TSciControl control : kModeControls)
+        w.modes[ModeIndex(control)] = AddControl(control, CreateModeControl(control));
     for (std::size_t i = 0; i + 1 < w.modes.size(); ++i)
         QWidget::setTabOrder(w.modes[i], w.modes[i + 1]);
-    w.cbInv = static_cast<QCheckBox *>(w.modes[ModeIndex(TSciControl::cbInv)]);
-    w.cbHyp = static_cast<QCheckBox *>(w.modes[ModeIndex(TSciControl::cbHyp)]);
-    w.rbDegrees = static_cast<QRadioButton *>(w.modes[ModeIndex(TSciControl::rbDegrees)]);
-    w.rbRadians = static_cast<QRadioButton *>(w.modes[ModeIndex(TSciControl::rbRadians)]);
-    w.rbGradients = static_cast<QRadioButton *>(w.modes[ModeIndex(TSciControl::rbGradients)]);
-    w.rbDegrees->setChecked(true);
+    w.Mode(TSciControl::rbDegrees)->setChecked(true);
     // Black is the window's own caption colour: a control in black keeps no
     // palette of its own (an empty one), so all share the window's palette
     // and, with it, the style's cached pictures of their bevels.
     w.modeBlack = QPalette();
     w.modeBlue = CaptionPalette(QPalette::WindowText, kBlue);
+}
 
-    // Indicators.
-    w.pnDisBr = new TextPanel(client, row(TSciControl::pnDisBr), TextPanel::Content::Brackets);
-    w.pnDisM = new TextPanel(client, row(TSciControl::pnDisM), TextPanel::Content::Memory);
-    for (TextPanel *panel : {w.pnDisBr, w.pnDisM}) {
-        panel->setAlignment(Qt::AlignCenter);
-        panel->setPalette(CaptionPalette(QPalette::WindowText, kAqua));
+QAbstractButton *TScientificForm::CreateModeControl(TSciControl control)
+{
+    const Widgets &w = *FWidgets;
+    const ControlInfo &info = SciControl(control);
+    const bool checkBox = info.kind == ControlKind::CheckBox;
+    QGroupBox *frame = checkBox ? w.gbIH : w.rgDRG;
+    QAbstractButton *button = nullptr;
+    if (checkBox)
+        button = new QCheckBox(FromStd(info.caption), frame);
+    else
+        button = new QRadioButton(FromStd(info.caption), frame);
+    button->setObjectName(FromStd(info.name));
+    button->setGeometry(QRect(info.left, info.top, info.width, info.height).translated(-frame->pos()));
+    button->setToolTip(FromStd(info.hint));
+    button->setStyle(ModeControlStyle());
+    button->installEventFilter(this);
+    Describe(button, button->text());
+    if (checkBox) {
+        connect(button, &QAbstractButton::clicked, this, [this, control] { Click(control); });
+    } else {
+        // A unit selected in the window (a click, an arrow key, a screen
+        // reader's toggle action) is selected in the core; one the core
+        // selected already, as Refresh shows it, is left alone.
+        const auto unit = static_cast<TAngleMode>(ModeIndex(control) - ModeIndex(TSciControl::rbDegrees));
+        connect(button, &QAbstractButton::toggled, this, [this, control, unit](bool checked) {
+            if (checked && FCore.AngleMode() != unit)
+                Click(control);
+        });
+    }
+    return button;
+}
+
+void TScientificForm::CreateIndicatorsAndKeys()
+{
+    Widgets &w = *FWidgets;
+    const struct {
+        TSciControl control;
+        TextPanel::Content meaning;
+        TextPanel *Widgets::*panel;
+    } indicators[] = {{TSciControl::pnDisBr, TextPanel::Content::Brackets, &Widgets::pnDisBr},
+                      {TSciControl::pnDisM, TextPanel::Content::Memory, &Widgets::pnDisM}};
+    for (const auto &[control, meaning, panel] : indicators) {
+        w.*panel = AddControl(control, new TextPanel(w.client, SciControl(control), meaning));
+        (w.*panel)->setAlignment(Qt::AlignCenter);
+        (w.*panel)->setPalette(CaptionPalette(QPalette::WindowText, kAqua));
     }
 
     // The keys: the 40 of the table, then btnPrev and btnNext.
     for (int i = 0; i < kSciButtonCount; ++i) {
         const auto control = static_cast<TSciControl>(i);
-        w.keys[i] = CreateKeyButton(client, kSciControls[i], this, [this, control] { Click(control); });
+        w.keys[i] = AddControl(control,
+                               CreateKeyButton(w.client, kSciControls[i], this, [this, control] { Click(control); }));
     }
     w.keys[SciKeyIndex(TSciKey::skPrev)]->hide();
     w.keys[SciKeyIndex(TSciKey::skNext)]->hide();
@@ -332,13 +308,11 @@ void TScientificForm::CreateMenu()
     bar->setAccessibleName(QStringLiteral("Main menu"));
     for (int i = SciControlIndex(TSciControl::mnExit); i < kSciControlCount; ++i) {
         const auto control = static_cast<TSciControl>(i);
-        QAction *action = AddMenuCommand(bar, kSciMenus, kSciControls[i]);
+        QAction *action = AddControl(control, AddMenuCommand(bar, kSciMenus, kSciControls[i]));
         connect(action, &QAction::triggered, this, [this, control] { Click(control); });
-        if (control == TSciControl::mnScientific)
-            w.mnScientific = action;
-        if (control == TSciControl::mnQEquation)
-            w.mnQEquation = action;
     }
+    w.mnScientific = static_cast<QAction *>(Control(TSciControl::mnScientific));
+    w.mnQEquation = static_cast<QAction *>(Control(TSciControl::mnQEquation));
     auto *views = new QActionGroup(this);
     views->setExclusive(true);
     for (QAction *action : {w.mnScientific, w.mnQEquation}) {
@@ -346,12 +320,6 @@ void TScientificForm::CreateMenu()
         views->addAction(action);
     }
     w.mnScientific->setChecked(true);
-}
-
-template <class Work>
-void TScientificForm::Handle(Work &&work)
-{
-    RunThenRefresh(FDialogs, *this, std::forward<Work>(work));
 }
 
 void TScientificForm::Click(TSciControl control)
@@ -362,24 +330,6 @@ void TScientificForm::Click(TSciControl control)
     case TSciControl::mnAbout: mnAboutClick(); break;
     default: Handle([&] { FCore.Click(control); }); break;
     }
-}
-
-void TScientificForm::PasteNumber()
-{
-    Handle([&] {
-        const ClipboardText clip = ReadClipboard();
-        FCore.PasteNumber(clip.text, clip.ownCopy);
-    });
-}
-
-void TScientificForm::RecallTapeLine(std::string_view line)
-{
-    Handle([&] { FCore.RecallTapeLine(line); });
-}
-
-void TScientificForm::SetTapeShown(bool shown)
-{
-    FWidgets->displayMenu->SetTapeShown(shown);
 }
 
 void TScientificForm::mnExitClick()
@@ -451,153 +401,169 @@ bool TScientificForm::eventFilter(QObject *watched, QEvent *event)
 
 void TScientificForm::keyPressEvent(QKeyEvent *event)
 {
-    if (!FWidgets->displayMenu->KeyPress(*event) && !FormKeyPress(event))
+    if (!FDisplayMenu->KeyPress(*event) && !FormKeyPress(event))
         QMainWindow::keyPressEvent(event);
 }
 
 void TScientificForm::Refresh()
 {
+    SciView view = FCore.View();
+    const SciView *shown = FShown ? &*FShown : nullptr;
+    if (shown)
+        Announce(*shown, view);
+    ApplyTexts(shown, view);
+    ApplyKeys(shown, view);
+    ApplyQuadraticControls(shown, view);
+    ApplyEnabledModes(shown, view);
+    ApplyModeChecks(shown, view);
+    ApplyViewChecks(shown, view);
+    FShown = std::move(view);
+}
+
+// A listening screen reader hears what the event changed.
+void TScientificForm::Announce(const SciView &shown, const SciView &view)
+{
+    if (Announcer::Listening())
+        FWidgets->announcer->Announce(Announcement(ShownTexts(shown), ShownTexts(view), LastKeyTyped(FCore)));
+}
+
+void TScientificForm::ApplyTexts(const SciView *shown, const SciView &view)
+{
     Widgets &w = *FWidgets;
-    Mirror &m = w.mirror;
-    const ScientificCalculator &core = FCore;
-
-    // A listening screen reader hears what the event changed.
-    if (m.textsSet && Announcer::Listening())
-        w.announcer->Announce(Announcement(ShownTexts(m), ShownTexts(core), LastKeyTyped(core)));
-
-    auto setText = [](auto *label, std::string &mirrored, const std::string &text, bool force) {
-        if (!force && mirrored == text)
-            return false;
-        mirrored = text;
-        // The panels fit the text and tell a listening screen reader; the
-        // labels' own name change does that for them.
-        if constexpr (std::is_same_v<decltype(label), TextPanel *>)
-            label->ShowText(QString::fromStdString(text));
-        else
-            label->setText(QString::fromStdString(text));
-        return true;
-    };
-    const bool force = !m.textsSet;
-    m.textsSet = true;
-    setText(w.pnDisplay, m.display, core.DisplayText(), force);
-    setText(w.pnDisM, m.memory, core.MemoryText(), force);
-    setText(w.pnDisBr, m.brackets, core.BracketText(), force);
-    if (setText(w.lbQEValue, m.step, core.StepText(), force))
-        m.stepFits = false;
-    if (setText(w.lbQENav, m.phase, core.PhaseText(), force))
-        m.phaseFits = false;
-
-    // A red key's palette is the client area's with a red caption, every role
-    // its own: Qt then takes it as it is instead of resolving it against the
-    // client area's palette each time a key turns red. Made again, and set
-    // again on the red keys, when the client area's palette changes.
-    const QPalette &around = w.client->palette();
-    if (w.keyRedFrom != around.cacheKey()) {
-        w.keyRedFrom = around.cacheKey();
-        QPalette red = around;
-        for (int group = 0; group < QPalette::NColorGroups; ++group)
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto g = QPalette::ColorGroup(group);
-                const auto r = QPalette::ColorRole(role);
-                red.setBrush(g, r, r == QPalette::ButtonText ? QBrush(kRed) : around.brush(g, r));
-            }
-        w.keyRed = red;
-        for (std::int8_t &shown : m.red)
-            if (shown > 0)
-                shown = -1;
+    // The panels fit the text and tell a listening screen reader; the
+    // labels' own name change does that for them.
+    const struct {
+        TextPanel *panel;
+        std::string SciView::*text;
+    } panels[] = {{w.pnDisplay, &SciView::display}, {w.pnDisM, &SciView::memory}, {w.pnDisBr, &SciView::brackets}};
+    for (const auto &[panel, text] : panels)
+        if (!shown || shown->*text != view.*text)
+            panel->ShowText(QString::fromStdString(view.*text));
+    if (!shown || shown->step != view.step) {
+        w.lbQEValue.label->setText(QString::fromStdString(QuadStepText(view.step)));
+        w.lbQEValue.fits = false;
     }
+    if (!shown || shown->phase != view.phase) {
+        w.lbQENav.label->setText(QString::fromStdString(QuadPhaseText(view.phase)));
+        w.lbQENav.fits = false;
+    }
+}
 
+void TScientificForm::ApplyKeys(const SciView *shown, const SciView &view)
+{
+    Widgets &w = *FWidgets;
+    // The keys red before take the new red palette, whether or not they stay red.
+    const bool renewed = RenewRedPalette();
     for (int i = 0; i < kSciButtonCount; ++i) {
-        const std::int8_t enabled = core.ButtonEnabled(static_cast<TSciKey>(i));
-        if (m.enabled[i] != enabled) {
-            m.enabled[i] = enabled;
-            w.keys[i]->setEnabled(enabled);
-        }
-        const std::int8_t red = core.ButtonRed(static_cast<TSciKey>(i));
-        if (m.red[i] != red) {
-            m.red[i] = red;
-            w.keys[i]->setPalette(red ? w.keyRed : w.keyBlack);
-        }
+        if (!shown || shown->enabled[i] != view.enabled[i])
+            w.keys[i]->setEnabled(view.enabled[i]);
+        if (!shown || shown->red[i] != view.red[i] || (renewed && shown->red[i]))
+            w.keys[i]->setPalette(view.red[i] ? w.keyRed : w.keyBlack);
     }
+}
 
-    const std::int8_t quadShown = core.QuadControlsShown();
-    if (m.quadShown != quadShown) {
-        m.quadShown = quadShown;
-        for (QWidget *control : {static_cast<QWidget *>(w.lbQENav), static_cast<QWidget *>(w.lbQEValue),
+// A red key's palette is the client area's with a red caption, every role
+// its own: Qt then takes it as it is instead of resolving it against the
+// client area's palette each time a key turns red. Made again, to be set
+// again on the red keys, when the client area's palette changes; true then.
+bool TScientificForm::RenewRedPalette()
+{
+    Widgets &w = *FWidgets;
+    const QPalette &around = w.client->palette();
+    if (w.keyRedFrom == around.cacheKey())
+        return false;
+    w.keyRedFrom = around.cacheKey();
+    QPalette red = around;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            red.setBrush(g, r, r == QPalette::ButtonText ? QBrush(kRed) : around.brush(g, r));
+        }
+    w.keyRed = red;
+    return true;
+}
+
+void TScientificForm::ApplyQuadraticControls(const SciView *shown, const SciView &view)
+{
+    Widgets &w = *FWidgets;
+    if (!shown || shown->quadShown != view.quadShown) {
+        for (QWidget *control : {static_cast<QWidget *>(w.lbQENav.label), static_cast<QWidget *>(w.lbQEValue.label),
                                  static_cast<QWidget *>(w.keys[SciKeyIndex(TSciKey::skPrev)]),
                                  static_cast<QWidget *>(w.keys[SciKeyIndex(TSciKey::skNext)])})
-            control->setVisible(quadShown);
+            control->setVisible(view.quadShown);
     }
     // The two labels' width follows their text while they are shown; measured
     // only then, so the scientific view never loads their font.
-    if (quadShown) {
-        const struct {
-            QLabel *label;
-            bool &fits;
-            LabelWidths &widths;
-            const std::string &text;
-        } labels[] = {{w.lbQEValue, m.stepFits, m.stepWidths, m.step}, {w.lbQENav, m.phaseFits, m.phaseWidths, m.phase}};
-        for (const auto &[label, fits, widths, text] : labels) {
-            if (!fits) {
-                fits = true;
-                label->resize(widths.Width(*label, text), label->height());
-            }
+    if (!view.quadShown)
+        return;
+    const std::pair<QuadraticLabel &, const std::string &> labels[] = {{w.lbQEValue, QuadStepText(view.step)},
+                                                                       {w.lbQENav, QuadPhaseText(view.phase)}};
+    for (const auto &[label, text] : labels) {
+        if (!label.fits) {
+            label.fits = true;
+            label.label->resize(label.widths.Width(*label.label, text), label.label->height());
         }
     }
-    const std::int8_t bracketPanel = core.BracketPanelEnabled();
-    if (m.bracketPanel != bracketPanel) {
-        m.bracketPanel = bracketPanel;
-        w.pnDisBr->setEnabled(bracketPanel);
-    }
-    const std::int8_t modeControls = core.ModeControlsEnabled();
-    if (m.modeControls != modeControls) {
-        m.modeControls = modeControls;
-        // Disabling the focused control hands the focus to the window itself.
-        for (QWidget *control : {static_cast<QWidget *>(w.cbInv), static_cast<QWidget *>(w.cbHyp),
-                                 static_cast<QWidget *>(w.rbDegrees), static_cast<QWidget *>(w.rbRadians),
-                                 static_cast<QWidget *>(w.rbGradients)})
-            control->setEnabled(modeControls);
+}
+
+void TScientificForm::ApplyEnabledModes(const SciView *shown, const SciView &view)
+{
+    Widgets &w = *FWidgets;
+    if (!shown || shown->bracketPanelEnabled != view.bracketPanelEnabled)
+        w.pnDisBr->setEnabled(view.bracketPanelEnabled);
+    // Disabling the focused control hands the focus to the window itself.
+    if (!shown || shown->modeControlsEnabled != view.modeControlsEnabled)
+        for (QAbstractButton *control : w.modes)
+            control->setEnabled(view.modeControlsEnabled);
+}
+
+// Qt toggles a clicked check box or radio button by itself, so each is
+// compared with the widget too; a caption turns blue or black only when the
+// core's state changed.
+void TScientificForm::ApplyModeChecks(const SciView *shown, const SciView &view)
+{
+    Widgets &w = *FWidgets;
+    const std::pair<TSciControl, bool SciView::*> boxes[] = {{TSciControl::cbInv, &SciView::inv},
+                                                             {TSciControl::cbHyp, &SciView::hyp}};
+    for (const auto &[control, checked] : boxes) {
+        QAbstractButton *box = w.Mode(control);
+        const bool changed = !shown || shown->*checked != view.*checked;
+        if (!changed && box->isChecked() == view.*checked)
+            continue;
+        if (changed)
+            box->setPalette(view.*checked ? w.modeBlue : w.modeBlack);
+        box->setChecked(view.*checked);
     }
 
-    auto mirrorCheck = [&](QCheckBox *box, std::int8_t &mirrored, bool checked) {
-        // Qt toggles a clicked check box by itself; compare with the widget too.
-        if (mirrored == std::int8_t(checked) && box->isChecked() == checked)
-            return;
-        if (mirrored != std::int8_t(checked))
-            box->setPalette(checked ? w.modeBlue : w.modeBlack);
-        mirrored = checked;
-        box->setChecked(checked);
-    };
-    mirrorCheck(w.cbInv, m.inv, core.InvChecked());
-    mirrorCheck(w.cbHyp, m.hyp, core.HypChecked());
+    const int angle = static_cast<int>(view.angle);
+    const bool changed = !shown || shown->angle != view.angle;
+    QAbstractButton *const selected = w.modes[ModeIndex(TSciControl::rbDegrees) + angle];
+    if (!changed && selected->isChecked())
+        return;
+    selected->setChecked(true);
+    if (changed)
+        for (int i = 0; i < 3; ++i)
+            w.modes[ModeIndex(TSciControl::rbDegrees) + i]->setPalette(i == angle ? w.modeBlue : w.modeBlack);
+}
 
-    const std::int8_t angle = static_cast<std::int8_t>(core.AngleMode());
-    QRadioButton *const radios[] = {w.rbDegrees, w.rbRadians, w.rbGradients};
-    if (m.angle != angle || !radios[angle]->isChecked()) {
-        radios[angle]->setChecked(true);
-        if (m.angle != angle) {
-            for (int i = 0; i < 3; ++i)
-                radios[i]->setPalette(i == angle ? w.modeBlue : w.modeBlack);
-        }
-        m.angle = angle;
-    }
-
-    const std::int8_t scientific = core.ScientificViewChecked();
-    const std::int8_t qequation = core.QEquationViewChecked();
-    if (m.scientific != scientific || m.qequation != qequation || w.mnScientific->isChecked() != bool(scientific)
-        || w.mnQEquation->isChecked() != bool(qequation)) {
-        m.scientific = scientific;
-        m.qequation = qequation;
-        // Check first, so the exclusive group never sees two checked items.
-        if (scientific)
-            w.mnScientific->setChecked(true);
-        if (qequation)
-            w.mnQEquation->setChecked(true);
-        if (!scientific)
-            w.mnScientific->setChecked(false);
-        if (!qequation)
-            w.mnQEquation->setChecked(false);
-    }
+void TScientificForm::ApplyViewChecks(const SciView *shown, const SciView &view)
+{
+    Widgets &w = *FWidgets;
+    const bool scientific = view.scientificChecked;
+    const bool qequation = view.qequationChecked;
+    if (shown && shown->scientificChecked == scientific && shown->qequationChecked == qequation
+        && w.mnScientific->isChecked() == scientific && w.mnQEquation->isChecked() == qequation)
+        return;
+    // Check first, so the exclusive group never sees two checked items.
+    if (scientific)
+        w.mnScientific->setChecked(true);
+    if (qequation)
+        w.mnQEquation->setChecked(true);
+    if (!scientific)
+        w.mnScientific->setChecked(false);
+    if (!qequation)
+        w.mnQEquation->setChecked(false);
 }
 
 } // namespace vesk

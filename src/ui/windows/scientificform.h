@@ -1,46 +1,37 @@
 // TScientificForm: the scientific window (the main window), a thin Qt form
 // over ScientificCalculator. Built in code from the control table; every click,
 // typed character and menu command calls the core under the run-time error
-// guard, then Refresh() mirrors the core's view state into the widgets.
+// guard, then Refresh() applies what changed in the core's view (SciView).
 // Every control carries its designed name from the control table as its
-// objectName, which tests and the driver use.
+// objectName (for screen readers and scripts); Control() gives each control
+// of the table by its TSciControl.
 #pragma once
 
 #include "core/scientific/scientificcore.h"
+#include "core/scientific/scientificview.h"
+#include "ui/windows/calculatorform.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
-class QAction;
-class QCheckBox;
-class QLabel;
-class QRadioButton;
 
 namespace vesk {
 
-class TScientificForm : public QMainWindow {
+class TScientificForm : public QMainWindow, public CalculatorForm<TScientificForm, ScientificCalculator, TSciControl> {
     Q_OBJECT
 public:
     explicit TScientificForm(IDialogService &dialogs, QWidget *parent = nullptr);
     ~TScientificForm() override;
 
-    ScientificCalculator &Core() { return FCore; }
-    const ScientificCalculator &Core() const { return FCore; }
-
-    // Copies the core's view state into the widgets.
+    // Applies what changed in the core's view since the last refresh.
     void Refresh();
 
     // What a click on the control does: the keys, the mode controls and the
     // view commands run in the core, Exit, Standard and About here.
     void Click(TSciControl control);
-
-    // Enters the result of a line of the calculation tape as MR enters the
-    // memory (an error line enters nothing), under the guard.
-    void RecallTapeLine(std::string_view line);
-    // Whether the tape window is shown, for the display's context menu.
-    void SetTapeShown(bool shown);
 
 signals:
     // View > Standard: the application hides this window and shows the standard one.
@@ -55,24 +46,33 @@ protected:
 
 private:
     void CreateControls();
+    void CreatePanelsAndLabels();
+    void CreateModeControls();
+    QAbstractButton *CreateModeControl(TSciControl control);
+    void CreateIndicatorsAndKeys();
     void CreateMenu();
-    // Runs one event's work on the core under the guard, then refreshes.
-    template <class Work>
-    void Handle(Work &&work);
     void mnExitClick();
     void mnStandardClick();
     void mnAboutClick();
-    // Ctrl+V, Shift+Insert and the display menu's Paste.
-    void PasteNumber();
     // Typed characters of the window and of the five mode controls; false
     // when the press types nothing.
     bool FormKeyPress(const QKeyEvent *event);
     bool IsModeControl(const QObject *object) const;
 
-    IDialogService &FDialogs;
-    ScientificCalculator FCore;
+    // Refresh's steps, each given the view applied last (none before the
+    // first refresh, which sets everything) and the core's view now.
+    void Announce(const SciView &shown, const SciView &view);
+    void ApplyTexts(const SciView *shown, const SciView &view);
+    void ApplyKeys(const SciView *shown, const SciView &view);
+    bool RenewRedPalette();
+    void ApplyQuadraticControls(const SciView *shown, const SciView &view);
+    void ApplyEnabledModes(const SciView *shown, const SciView &view);
+    void ApplyModeChecks(const SciView *shown, const SciView &view);
+    void ApplyViewChecks(const SciView *shown, const SciView &view);
+
     struct Widgets;
     std::unique_ptr<Widgets> FWidgets; // the widgets themselves are owned by Qt's parent chain
+    std::optional<SciView> FShown;     // the view the widgets show, once Refresh has run
 };
 
 } // namespace vesk

@@ -11,6 +11,7 @@
 #include "ui/parts/tablecontrols.h"
 #include "ui/parts/textpanel.h"
 #include "ui/parts/windowfonts.h"
+#include "ui/windows/windowplace.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,7 +19,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -30,11 +30,6 @@
 namespace vesk {
 
 namespace {
-
-constexpr int kClientWidth = 320;
-constexpr int kClientHeight = 247;
-constexpr int kDesignedLeft = 336;
-constexpr int kDesignedTop = 280;
 
 // Chords type nothing; a letter with Shift types its capital: Shift+C is MS
 // and Shift+T types "T", never the plain-letter View shortcuts. Backspace
@@ -54,35 +49,36 @@ void SetCaptionColour(QPushButton *button, const QColor &colour)
 } // namespace
 
 struct TStandardForm::Widgets {
+    std::array<QPushButton *, kStdKeyCount> keys{};
     TextPanel *pnDisplay = nullptr;
     TextPanel *pnDisM = nullptr;
-    std::array<QPushButton *, kStdKeyCount> keys{};
-    QAction *mnStandard = nullptr;
 
     // The keys' caption colours, one palette each for all keys.
     const QPalette keyBlack = CaptionPalette(QPalette::ButtonText, kBlack, true);
     const QPalette keyRed = CaptionPalette(QPalette::ButtonText, kRed, true);
-    // What the widgets show, so that Refresh touches only what changed.
-    std::string shownDisplay;
-    std::string shownMemory;
-    TStdKey shownHighlight = TStdKey::stdNone;
     std::optional<Announcer> announcer;
-    DisplayContextMenu *displayMenu = nullptr;
 };
 
 TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
-    : QMainWindow(parent), FDialogs(dialogs), FCore(dialogs), FWidgets(std::make_unique<Widgets>())
+    : QMainWindow(parent), CalculatorForm(dialogs), FWidgets(std::make_unique<Widgets>())
 {
-    Widgets &w = *FWidgets;
-
     setObjectName(QStringLiteral("StandardForm"));
     setWindowTitle(QStringLiteral("VESK Standard Calculator 2"));
     // Single fixed border: system menu, minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ArialBold(17));
-    w.announcer.emplace(this);
+    FWidgets->announcer.emplace(this);
+    CreateMenu();
+    CreateControls();
+    FinishWindow(kStandardPlace, FWidgets->pnDisplay, [this] { emit tapeRequested(); });
+    Refresh();
+}
 
+TStandardForm::~TStandardForm() = default;
+
+void TStandardForm::CreateMenu()
+{
     // Menus keep the system's menu font, as menus do, the scientific
     // window's among them. Every property of it is set, or the bar would take
     // the weight of the window's bold font.
@@ -93,23 +89,28 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     bar->setAccessibleName(QStringLiteral("Main menu"));
     for (int i = StdControlIndex(TStdControl::mnStandard); i < kStdControlCount; ++i) {
         const auto control = static_cast<TStdControl>(i);
-        QAction *action = AddMenuCommand(bar, kStdMenus, kStdControls[i]);
+        QAction *action = AddControl(control, AddMenuCommand(bar, kStdMenus, kStdControls[i]));
         connect(action, &QAction::triggered, this, [this, control] { Click(control); });
-        if (control == TStdControl::mnStandard)
-            w.mnStandard = action;
     }
     // View > Standard: this window is already the standard one. A one-item
     // exclusive group draws the radio mark and keeps the item checked.
-    w.mnStandard->setCheckable(true);
-    w.mnStandard->setChecked(true);
+    auto *standard = static_cast<QAction *>(Control(TStdControl::mnStandard));
+    standard->setCheckable(true);
+    standard->setChecked(true);
     auto *viewGroup = new QActionGroup(this);
     viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    viewGroup->addAction(w.mnStandard);
+    viewGroup->addAction(standard);
+}
 
-    QWidget *client = CreateClientArea(this, kClientWidth, kClientHeight, QStringLiteral("Standard calculator"));
+void TStandardForm::CreateControls()
+{
+    Widgets &w = *FWidgets;
+    QWidget *client = CreateClientArea(this, kStandardPlace.clientWidth, kStandardPlace.clientHeight,
+                                       QStringLiteral("Standard calculator"));
     setCentralWidget(client);
 
-    w.pnDisplay = new TextPanel(client, StdControl(TStdControl::pnDisplay), TextPanel::Content::Display);
+    w.pnDisplay = AddControl(TStdControl::pnDisplay,
+                        new TextPanel(client, StdControl(TStdControl::pnDisplay), TextPanel::Content::Display));
     w.pnDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     w.pnDisplay->setFont(ArialBold(20));
     // Black text on the window colour, white.
@@ -117,55 +118,17 @@ TStandardForm::TStandardForm(IDialogService &dialogs, QWidget *parent)
     w.pnDisplay->setForegroundRole(QPalette::Text);
     w.pnDisplay->setAutoFillBackground(true);
 
-    w.pnDisM = new TextPanel(client, StdControl(TStdControl::pnDisM), TextPanel::Content::Memory);
+    w.pnDisM = AddControl(TStdControl::pnDisM,
+                     new TextPanel(client, StdControl(TStdControl::pnDisM), TextPanel::Content::Memory));
     w.pnDisM->setAlignment(Qt::AlignCenter);
     w.pnDisM->setPalette(CaptionPalette(QPalette::WindowText, kAqua, true));
 
     for (int i = 0; i < kStdKeyCount; ++i) {
         const auto control = static_cast<TStdControl>(i);
-        w.keys[i] = CreateKeyButton(client, kStdControls[i], this, [this, control] { Click(control); });
+        w.keys[i] = AddControl(control,
+                               CreateKeyButton(client, kStdControls[i], this, [this, control] { Click(control); }));
         SetCaptionColour(w.keys[i], kBlack);
     }
-
-    // The client area is fixed, so the window is too.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
-    UseDesignedPalette(this);
-
-    AddCopyShortcut(this, w.pnDisplay);
-    // Ctrl+V and Shift+Insert paste a number as MR enters the memory value.
-    AddPasteShortcut(this, [this] { PasteNumber(); });
-    AddTapeShortcut(this, [this] { emit tapeRequested(); });
-    w.displayMenu = new DisplayContextMenu(w.pnDisplay, {.copy = [this] { CopyDisplayText(FWidgets->pnDisplay->text()); },
-                                                   .paste = [this] { PasteNumber(); },
-                                                   .toggleTape = [this] { emit tapeRequested(); }});
-    Refresh();
-}
-
-void TStandardForm::PasteNumber()
-{
-    Handle([this] {
-        const ClipboardText clip = ReadClipboard();
-        FCore.PasteNumber(clip.text, clip.ownCopy);
-    });
-}
-
-void TStandardForm::RecallTapeLine(std::string_view line)
-{
-    Handle([&] { FCore.RecallTapeLine(line); });
-}
-
-void TStandardForm::SetTapeShown(bool shown)
-{
-    FWidgets->displayMenu->SetTapeShown(shown);
-}
-
-TStandardForm::~TStandardForm() = default;
-
-template <class Work>
-void TStandardForm::Handle(Work &&work)
-{
-    RunThenRefresh(FDialogs, *this, std::forward<Work>(work));
 }
 
 void TStandardForm::Click(TStdControl control)
@@ -184,32 +147,26 @@ void TStandardForm::Click(TStdControl control)
 void TStandardForm::Refresh()
 {
     Widgets &w = *FWidgets;
+    StdView view = FCore.View();
     // A listening screen reader hears what the event changed.
     if (Announcer::Listening()) {
         // The key the window shows as pressed last.
         const TStdKey pressed = FCore.HighlightKey();
         const char typed = pressed == TStdKey::stdNone ? 0 : StdKeyInfo(pressed).typed.front();
-        w.announcer->Announce(Announcement({w.shownDisplay, {}, w.shownMemory, {}},
-                                           {FCore.DisplayText(), {}, FCore.MemoryText(), {}}, typed));
+        w.announcer->Announce(
+            Announcement({FShown.display, {}, FShown.memory, {}}, {view.display, {}, view.memory, {}}, typed));
     }
-    if (FCore.DisplayText() != w.shownDisplay) {
-        w.shownDisplay = FCore.DisplayText();
-        w.pnDisplay->ShowText(FromStd(w.shownDisplay));
+    if (view.display != FShown.display)
+        w.pnDisplay->ShowText(FromStd(view.display));
+    if (view.memory != FShown.memory)
+        w.pnDisM->ShowText(FromStd(view.memory));
+    if (view.redKey != FShown.redKey) {
+        if (FShown.redKey != TStdKey::stdNone)
+            w.keys[StdKeyIndex(FShown.redKey)]->setPalette(w.keyBlack);
+        if (view.redKey != TStdKey::stdNone)
+            w.keys[StdKeyIndex(view.redKey)]->setPalette(w.keyRed);
     }
-    if (FCore.MemoryText() != w.shownMemory) {
-        w.shownMemory = FCore.MemoryText();
-        w.pnDisM->ShowText(FromStd(w.shownMemory));
-    }
-    TStdKey highlight = FCore.HighlightKey();
-    if (highlight != TStdKey::stdNone && !FCore.KeyRed(highlight))
-        highlight = TStdKey::stdNone;
-    if (highlight != w.shownHighlight) {
-        if (w.shownHighlight != TStdKey::stdNone)
-            w.keys[StdKeyIndex(w.shownHighlight)]->setPalette(w.keyBlack);
-        if (highlight != TStdKey::stdNone)
-            w.keys[StdKeyIndex(highlight)]->setPalette(w.keyRed);
-        w.shownHighlight = highlight;
-    }
+    FShown = std::move(view);
 }
 
 bool TStandardForm::event(QEvent *event)
@@ -219,7 +176,7 @@ bool TStandardForm::event(QEvent *event)
 
 void TStandardForm::keyPressEvent(QKeyEvent *event)
 {
-    if (FWidgets->displayMenu->KeyPress(*event))
+    if (FDisplayMenu->KeyPress(*event))
         return;
     if (!TypeKeyPress(*event, kKeyboardRules, [this](char typed) { Handle([this, typed] { FCore.FormKeyPress(typed); }); }))
         QMainWindow::keyPressEvent(event);

@@ -4,6 +4,7 @@
 #include "ui/parts/designedcolours.h"
 #include "ui/parts/tablecontrols.h"
 #include "ui/parts/windowfonts.h"
+#include "ui/windows/windowplace.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,11 +23,6 @@ namespace vesk {
 
 namespace {
 
-// As wide and high as the scientific window's client area, to its right.
-constexpr int kClientWidth = 480;
-constexpr int kClientHeight = 288;
-constexpr int kDesignedLeft = 770;
-constexpr int kDesignedTop = 245;
 // What a window manager's frame may add to the window, at most.
 constexpr int kFrameAllowance = 16;
 
@@ -75,8 +71,8 @@ CalcTapeWindow::CalcTapeWindow(CalcTape &tape, QWidget *parent)
     toggle->setContext(Qt::WindowShortcut);
     connect(toggle, &QShortcut::activated, this, &CalcTapeWindow::toggleRequested);
 
-    setFixedSize(kClientWidth, kClientHeight);
-    PlaceFixedWindow(this, QPoint(kDesignedLeft, kDesignedTop));
+    setFixedSize(kTapePlace.clientWidth, kTapePlace.clientHeight);
+    PlaceFixedWindow(this, kTapePlace.FrameTopLeft());
     // A screen too small for that place (or a large scale factor) keeps the
     // whole window on it, over the calculator if need be.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -522,10 +522,13 @@ void RecordAnnouncement(QAccessibleEvent *event)
 // A key click or a menu command.
 void Press(QWidget *form, const char *control)
 {
-    if (auto *action = form->findChild<QAction *>(QString::fromLatin1(control)))
+    QObject *object = Find<QObject>(form, control);
+    if (auto *action = qobject_cast<QAction *>(object))
         action->trigger();
+    else if (auto *key = qobject_cast<QPushButton *>(object))
+        key->click();
     else
-        Find<QPushButton>(form, control)->click();
+        ADD_FAILURE() << control << " is neither a key nor a menu command";
 }
 
 // While a screen reader listens, every key that changes what the window shows

@@ -26,14 +26,15 @@
 namespace vesk {
 namespace {
 
-// The row's control in form, checked against the row.
-void ExpectRow(QMainWindow &form, const ControlInfo &row, std::span<const MenuInfo> menus)
+// The row's control, as form gives it by its control enum, checked against
+// the row: the one object of the window named after the row.
+void ExpectRow(QMainWindow &form, QObject *control, const ControlInfo &row, std::span<const MenuInfo> menus)
 {
     SCOPED_TRACE(std::string(row.name));
-    const QList<QObject *> named = form.findChildren<QObject *>(FromStd(row.name));
-    ASSERT_EQ(named.size(), 1);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(form.findChildren<QObject *>(FromStd(row.name)), QList<QObject *>{control});
     if (row.kind == ControlKind::MenuCommand) {
-        auto *action = qobject_cast<QAction *>(named.front());
+        auto *action = qobject_cast<QAction *>(control);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), FromStd(row.caption));
         EXPECT_EQ(action->shortcut(), QKeySequence::fromString(FromStd(row.shortcut)));
@@ -50,7 +51,7 @@ void ExpectRow(QMainWindow &form, const ControlInfo &row, std::span<const MenuIn
         EXPECT_TRUE(listed);
         return;
     }
-    auto *widget = qobject_cast<QWidget *>(named.front());
+    auto *widget = qobject_cast<QWidget *>(control);
     ASSERT_NE(widget, nullptr);
     const QPoint place = widget->mapTo(form.centralWidget(), QPoint(0, 0));
     EXPECT_EQ(place, QPoint(row.left, row.top));
@@ -84,16 +85,16 @@ TEST(ControlTable, ScientificWindowHasEveryRow)
 {
     RecordingDialogService dialogs;
     TScientificForm form{dialogs};
-    for (const ControlInfo &row : kSciControls)
-        ExpectRow(form, row, kSciMenus);
+    for (int i = 0; i < kSciControlCount; ++i)
+        ExpectRow(form, form.Control(static_cast<TSciControl>(i)), kSciControls[i], kSciMenus);
 }
 
 TEST(ControlTable, StandardWindowHasEveryRow)
 {
     RecordingDialogService dialogs;
     TStandardForm form{dialogs};
-    for (const ControlInfo &row : kStdControls)
-        ExpectRow(form, row, kStdMenus);
+    for (int i = 0; i < kStdControlCount; ++i)
+        ExpectRow(form, form.Control(static_cast<TStdControl>(i)), kStdControls[i], kStdMenus);
 }
 
 // What a typed character or a click can change in the scientific window.

@@ -26,13 +26,13 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 
 #include <cmath>
 
 namespace vesk {
 namespace {
 
+using testing::ControlOf;
 using testing::Find;
 
 // Every visible control lies inside its parent, and every caption fits its
@@ -112,10 +112,12 @@ void CheckWindowsAtThisScale()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scientific));
     EXPECT_DOUBLE_EQ(scientific.devicePixelRatioF(), factor);
     EXPECT_EQ(scientific.centralWidget()->size(), QSize(480, 288));
-    for (const ControlInfo &info : std::span(kSciControls).first(kSciKeyCount))
-        EXPECT_EQ(Find<QWidget>(&scientific, info.name.data())->geometry(),
+    for (int i = 0; i < kSciKeyCount; ++i) {
+        const ControlInfo &info = kSciControls[i];
+        EXPECT_EQ(ControlOf<QWidget>(scientific, static_cast<TSciControl>(i))->geometry(),
                   QRect(info.left, info.top, info.width, info.height))
             << info.name;
+    }
     EXPECT_EQ(Find<QLabel>(&scientific, "pnDisplay")->font().pixelSize(), 20);
     ExpectNothingClipped(&scientific);
     const QImage sciImage = Rendered(&scientific, factor);
@@ -133,10 +135,12 @@ void CheckWindowsAtThisScale()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&standard));
     EXPECT_DOUBLE_EQ(standard.devicePixelRatioF(), factor);
     EXPECT_EQ(standard.centralWidget()->size(), QSize(320, 247));
-    for (const ControlInfo &info : std::span(kStdControls).first(kStdKeyCount))
-        EXPECT_EQ(Find<QWidget>(&standard, info.name.data())->geometry(),
+    for (int i = 0; i < kStdKeyCount; ++i) {
+        const ControlInfo &info = kStdControls[i];
+        EXPECT_EQ(ControlOf<QWidget>(standard, static_cast<TStdControl>(i))->geometry(),
                   QRect(info.left, info.top, info.width, info.height))
             << info.name;
+    }
     ExpectNothingClipped(&standard);
     Rendered(&standard, factor);
     standard.hide();

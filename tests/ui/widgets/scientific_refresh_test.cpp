@@ -6,11 +6,13 @@
 #include "ui/widgets/colours.h"
 #include "ui/widgets/scientific_support.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 namespace vesk {
 namespace {
 
+using testing::ControlOf;
 using testing::Find;
 
 using testing::kRed;
@@ -34,7 +37,7 @@ QString Text(TScientificForm &form, const char *name)
 
 QPushButton *Key(TScientificForm &form, int index)
 {
-    return Find<QPushButton>(&form, std::string(kSciControls[index].name).c_str());
+    return ControlOf<QPushButton>(form, static_cast<TSciControl>(index));
 }
 
 std::vector<std::string> RedKeys(TScientificForm &form)
@@ -162,6 +165,46 @@ TEST_F(ScientificRefresh, DisabledKeysIgnoreClicksInTheQuadraticView)
     Click({"btnNext"});
     EXPECT_EQ(Text(form, "lbQEValue"), "B:");
     EXPECT_EQ(W("lbQEValue")->width(), W("lbQEValue")->sizeHint().width());
+    ExpectMirrorsCore(form);
+}
+
+// Qt checks a clicked check box or view command, and selects a clicked angle
+// unit, by itself; a refresh puts back what the core holds, also when the
+// core's view did not change.
+TEST_F(ScientificRefresh, RefreshPutsBackChecksTheCoreDidNotMake)
+{
+    for (const char *name : {"cbInv", "cbHyp", "rbRadians", "rbGradients", "mnQEquation"}) {
+        SCOPED_TRACE(name);
+        QObject *control = Find<QObject>(&form, name);
+        {
+            const QSignalBlocker unheard(control); // the core hears nothing of it
+            if (auto *button = qobject_cast<QAbstractButton *>(control))
+                button->setChecked(true);
+            else
+                qobject_cast<QAction *>(control)->setChecked(true);
+        }
+        form.Refresh();
+        ExpectMirrorsCore(form);
+    }
+}
+
+// A red key's palette is made from the client area's. When that changes, the
+// keys that stay red take the new one at the next refresh, as do keys that
+// turn red or black later.
+TEST_F(ScientificRefresh, RedKeysFollowAChangedClientAreaPalette)
+{
+    Click({"btn2", "btnAdd", "btn3"});
+    const QColor face(10, 20, 30);
+    QPalette changed = form.centralWidget()->palette();
+    changed.setColor(QPalette::Button, face);
+    form.centralWidget()->setPalette(changed);
+    form.Refresh();
+    EXPECT_EQ(RedKeys(form), std::vector<std::string>{"btn3"});
+    EXPECT_EQ(W("btn3")->palette().color(QPalette::Active, QPalette::Button), face);
+    Click({"btnEqual"});
+    EXPECT_EQ(RedKeys(form), std::vector<std::string>{"btnEqual"});
+    for (const char *key : {"btn3", "btnEqual"})
+        EXPECT_EQ(W(key)->palette().color(QPalette::Active, QPalette::Button), face) << key;
     ExpectMirrorsCore(form);
 }
 

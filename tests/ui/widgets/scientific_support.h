@@ -1,7 +1,13 @@
 // Helpers of the scientific window's and the application's widget tests:
-// finding controls by their designed names, activating a window and typing
-// keys through Qt's own key handling (so menu shortcuts come first).
+// finding controls (a calculator window's own by its Control(), others by
+// their names), activating a window and typing keys through Qt's own key
+// handling (so menu shortcuts come first).
 #pragma once
+
+#include "core/scientific/controls.h"
+#include "core/standard/controls.h"
+#include "ui/windows/scientificform.h"
+#include "ui/windows/standardform.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,16 +23,50 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace vesk::testing {
 
+// The control of the table row named name when root is a calculator window,
+// as the window gives it by its control enum; null otherwise.
+template <class Form, class Control, std::size_t N>
+QObject *TableControl(const QObject *root, const std::array<ControlInfo, N> &rows, std::string_view name)
+{
+    const auto *form = qobject_cast<const Form *>(root);
+    if (!form)
+        return nullptr;
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].name == name)
+            return form->Control(static_cast<Control>(i));
+    return nullptr;
+}
+
+// The control of a calculator window's table as the window gives it, as a T.
+template <class T, class Form, class Control>
+T *ControlOf(const Form &form, Control control)
+{
+    T *object = qobject_cast<T *>(form.Control(control));
+    if (!object)
+        ADD_FAILURE() << "no control at table row " << static_cast<int>(control);
+    return object;
+}
+
+// A control of a calculator window's table through the window's Control();
+// anything else (frames, menus, the client area, other windows' controls)
+// by its objectName under root.
 template <class T>
 T *Find(const QObject *root, const char *name)
 {
-    T *child = root->findChild<T *>(QString::fromLatin1(name));
+    QObject *control = TableControl<TScientificForm, TSciControl>(root, kSciControls, name);
+    if (!control)
+        control = TableControl<TStandardForm, TStdControl>(root, kStdControls, name);
+    T *child = control ? (T::staticMetaObject.cast(control) ? static_cast<T *>(control) : nullptr)
+                       : root->findChild<T *>(QString::fromLatin1(name));
     if (!child)
         ADD_FAILURE() << "no control named " << name;
     return child;

@@ -30,6 +30,7 @@ namespace {
 
 TStdKey KeyOf(const ControlInfo &row) { return static_cast<TStdKey>(&row - kStdControls.data()); }
 
+using testing::ControlOf;
 using testing::Find;
 
 QString Q(std::string_view text)
@@ -50,7 +51,7 @@ protected:
     RecordingDialogService dialogs;
     TStandardForm form{dialogs};
 
-    QPushButton *Key(TStdKey key) { return Find<QPushButton>(&form, StdKeyInfo(key).name.data()); }
+    QPushButton *Key(TStdKey key) { return ControlOf<QPushButton>(form, static_cast<TStdControl>(StdKeyIndex(key))); }
     QString Display() { return Find<QLabel>(&form, "pnDisplay")->text(); }
     QString Memory() { return Find<QLabel>(&form, "pnDisM")->text(); }
     void Click(std::initializer_list<TStdKey> keys)
