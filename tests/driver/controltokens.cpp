@@ -26,56 +26,51 @@ std::string Quoted(std::string_view token) { return "\"" + std::string(token) + 
 // The red list holds exactly this token.
 std::string Red(std::string_view token) { return "\"red\":[" + Quoted(token) + "]"; }
 
-std::vector<Check> ScientificChecks()
+// What a scientific control's token does; no check for a panel or label,
+// which have no token.
+Check ScientificCheck(TSciControl control, const ControlInfo &row)
 {
-    std::vector<Check> checks;
-    for (int i = 0; i < kSciControlCount; ++i) {
-        const ControlInfo &row = kSciControls[i];
-        const std::string token(row.token);
-        const auto control = static_cast<TSciControl>(i);
-        switch (control) {
-        case TSciControl::btnNext: checks.push_back({"View>Quadratic " + token, Red(token)}); break;
-        case TSciControl::btnPrev: checks.push_back({"View>Quadratic 1 >> 2 >> 1 >> >> " + token, Red(token)}); break;
-        case TSciControl::cbInv: checks.push_back({token, "\"inv\":true"}); break;
-        case TSciControl::cbHyp: checks.push_back({token, "\"hyp\":true"}); break;
-        case TSciControl::rbDegrees: checks.push_back({"Rad " + token, "\"angle\":\"Deg\""}); break;
-        case TSciControl::rbRadians:
-        case TSciControl::rbGradients: checks.push_back({token, "\"angle\":" + Quoted(row.caption)}); break;
-        case TSciControl::mnStandard: checks.push_back({token, "\"active\":\"standard\""}); break;
-        case TSciControl::mnQEquation: checks.push_back({token, "\"view\":\"quadratic\""}); break;
-        case TSciControl::mnScientific: checks.push_back({"View>Quadratic " + token, "\"view\":\"scientific\""}); break;
-        case TSciControl::mnAbout: checks.push_back({token, "\"active\":\"scientific\""}); break;
-        case TSciControl::mnExit: checks.push_back({token, "\"active\":\"ended\""}); break;
-        default:
-            if (IsSciButton(control))
-                checks.push_back({"( 9 " + token, Red(token)});
-            else
-                checks.push_back({"", ""}); // the panels and labels have no token
-            break;
-        }
+    const std::string token(row.token);
+    switch (control) {
+    case TSciControl::btnNext: return {"View>Quadratic " + token, Red(token)};
+    case TSciControl::btnPrev: return {"View>Quadratic 1 >> 2 >> 1 >> >> " + token, Red(token)};
+    case TSciControl::cbInv: return {token, "\"inv\":true"};
+    case TSciControl::cbHyp: return {token, "\"hyp\":true"};
+    case TSciControl::rbDegrees: return {"Rad " + token, "\"angle\":\"Deg\""};
+    case TSciControl::rbRadians:
+    case TSciControl::rbGradients: return {token, "\"angle\":" + Quoted(row.caption)};
+    case TSciControl::mnStandard: return {token, "\"active\":\"standard\""};
+    case TSciControl::mnQEquation: return {token, "\"view\":\"quadratic\""};
+    case TSciControl::mnScientific: return {"View>Quadratic " + token, "\"view\":\"scientific\""};
+    case TSciControl::mnAbout: return {token, "\"active\":\"scientific\""};
+    case TSciControl::mnExit: return {token, "\"active\":\"ended\""};
+    default:
+        if (IsSciButton(control))
+            return {"( 9 " + token, Red(token)};
+        return {};
     }
-    return checks;
 }
 
-std::vector<Check> StandardChecks()
+// What a standard control's token does, the window shown first.
+Check StandardCheck(TStdControl control, const ControlInfo &row)
 {
-    std::vector<Check> checks;
-    for (int i = 0; i < kStdControlCount; ++i) {
-        const ControlInfo &row = kStdControls[i];
-        const std::string token(row.token);
-        const auto control = static_cast<TStdControl>(i);
-        if (IsStdKey(control))
-            checks.push_back({"View>Standard 9 " + token, Red(token)});
-        else if (control == TStdControl::mnStandard)
-            checks.push_back({"View>Standard " + token, "\"active\":\"standard\""});
-        else if (control == TStdControl::mnScientific)
-            checks.push_back({"View>Standard " + token, "\"active\":\"scientific\""});
-        else if (control == TStdControl::mnAbout)
-            checks.push_back({"View>Standard " + token, "\"active\":\"standard\""});
-        else
-            checks.push_back({"", ""});
-    }
-    return checks;
+    const std::string token(row.token);
+    if (IsStdKey(control))
+        return {"View>Standard 9 " + token, Red(token)};
+    if (control == TStdControl::mnStandard || control == TStdControl::mnAbout)
+        return {"View>Standard " + token, "\"active\":\"standard\""};
+    if (control == TStdControl::mnScientific)
+        return {"View>Standard " + token, "\"active\":\"scientific\""};
+    return {};
+}
+
+// A check for every row of a window's control table (an empty one for a row
+// without a token), its row's index as the window's Control.
+template <class Control, class Table>
+void AddChecks(std::vector<Check> &checks, const Table &table, Check (*checkOf)(Control, const ControlInfo &))
+{
+    for (std::size_t i = 0; i < table.size(); ++i)
+        checks.push_back(checkOf(static_cast<Control>(i), table[i]));
 }
 
 } // namespace
@@ -86,9 +81,9 @@ int main(int argc, char **argv)
         std::cerr << "usage: controltokens path/to/vesk-keys\n";
         return 2;
     }
-    std::vector<Check> checks = ScientificChecks();
-    for (Check &check : StandardChecks())
-        checks.push_back(std::move(check));
+    std::vector<Check> checks;
+    AddChecks(checks, kSciControls, ScientificCheck);
+    AddChecks(checks, kStdControls, StandardCheck);
     std::vector<std::string> lines;
     for (const Check &check : checks)
         if (!check.line.empty())

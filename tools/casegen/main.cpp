@@ -47,43 +47,43 @@ enum class ShownWindow { Scientific, Standard, Ended };
 
 class CaseWriter {
 public:
-    explicit CaseWriter(std::uint64_t seed) : R(seed) {}
+    explicit CaseWriter(std::uint64_t seed) : FRandom(seed) {}
 
     std::string Write()
     {
-        const int fragments = R.Chance(80) ? R.Between(1, 3) : R.Between(3, 8);
+        const int fragments = FRandom.Chance(80) ? FRandom.Between(1, 3) : FRandom.Between(3, 8);
         for (int i = 0; i < fragments; ++i)
             Fragment();
-        if (Tokens.empty())
+        if (FTokens.empty())
             Add("Clear");
         std::string line;
-        for (const std::string &token : Tokens) {
+        for (const std::string &token : FTokens) {
             if (!line.empty())
-                line += R.Chance(5) ? "\t" : " ";
+                line += FRandom.Chance(5) ? "\t" : " ";
             line += token;
         }
         return line;
     }
 
 private:
-    Random R;
-    std::vector<std::string> Tokens;
-    ShownWindow Window = ShownWindow::Scientific;
+    Random FRandom;
+    std::vector<std::string> FTokens;
+    ShownWindow FWindow = ShownWindow::Scientific;
 
-    bool Sci() const { return Window == ShownWindow::Scientific; }
-    void Add(std::string_view token) { Tokens.emplace_back(token); }
+    bool Sci() const { return FWindow == ShownWindow::Scientific; }
+    void Add(std::string_view token) { FTokens.emplace_back(token); }
 
     // A key click, or now and then the same key typed.
     void Key(std::string_view token)
     {
-        if (R.Chance(15)) {
+        if (FRandom.Chance(15)) {
             // The keys of the key table (not Prev and Next) by their first character.
             const vesk::ControlInfo *row = nullptr;
             if (Sci()) {
                 row = vesk::FindToken(vesk::kSciControls, token);
                 if (row && row - vesk::kSciControls.data() >= vesk::kSciKeyCount)
                     row = nullptr;
-            } else if (Window == ShownWindow::Standard) {
+            } else if (FWindow == ShownWindow::Standard) {
                 row = vesk::FindToken(vesk::kStdControls, token);
                 if (row && row->kind != vesk::ControlKind::Key)
                     row = nullptr;
@@ -105,25 +105,25 @@ private:
         std::string token = "'";
         token += c;
         token += '\'';
-        Tokens.push_back(token);
+        FTokens.push_back(token);
     }
 
     void Digits(int count)
     {
         for (int i = 0; i < count; ++i)
-            Key(std::string(1, static_cast<char>('0' + R.Below(10))));
+            Key(std::string(1, static_cast<char>('0' + FRandom.Below(10))));
     }
 
     void Number(bool longOne = false)
     {
-        Digits(longOne ? R.Between(16, 45) : R.Between(1, R.Chance(80) ? 4 : 8));
-        if (R.Chance(30) || longOne) {
+        Digits(longOne ? FRandom.Between(16, 45) : FRandom.Between(1, FRandom.Chance(80) ? 4 : 8));
+        if (FRandom.Chance(30) || longOne) {
             Key(",");
-            Digits(longOne ? R.Between(0, 30) : R.Between(0, 4));
+            Digits(longOne ? FRandom.Between(0, 30) : FRandom.Between(0, 4));
         }
-        if (R.Chance(10))
+        if (FRandom.Chance(10))
             Key("+/-");
-        if (R.Chance(5))
+        if (FRandom.Chance(5))
             Key("BackSpace");
     }
 
@@ -131,19 +131,19 @@ private:
     {
         static const char *const kSci[] = {"+", "-", "X", "/", "x^y"};
         static const char *const kStd[] = {"+", "-", "X", "/"};
-        Key(Sci() ? R.Pick(kSci) : R.Pick(kStd));
+        Key(Sci() ? FRandom.Pick(kSci) : FRandom.Pick(kStd));
     }
 
     void Chain()
     {
         Number();
-        const int steps = R.Between(1, 5);
+        const int steps = FRandom.Between(1, 5);
         for (int i = 0; i < steps; ++i) {
             Operator();
             Number();
         }
         Key("=");
-        if (!Sci() && R.Chance(30))
+        if (!Sci() && FRandom.Chance(30))
             Key("=");
     }
 
@@ -152,29 +152,29 @@ private:
         Key("(");
         Number();
         Operator();
-        if (depth > 0 && R.Chance(60))
+        if (depth > 0 && FRandom.Chance(60))
             Brackets(depth - 1);
         else
             Number();
-        if (R.Chance(92))
+        if (FRandom.Chance(92))
             Key(")");
     }
 
     void DeepBrackets()
     {
-        const int depth = R.Between(101, 140);
+        const int depth = FRandom.Between(101, 140);
         for (int i = 0; i < depth; ++i) {
             Key("(");
-            if (R.Chance(10)) {
+            if (FRandom.Chance(10)) {
                 Number();
                 Operator();
             }
         }
         Number();
-        const int closing = R.Between(depth - 10, depth + 5);
+        const int closing = FRandom.Between(depth - 10, depth + 5);
         for (int i = 0; i < closing; ++i)
             Key(")");
-        if (R.Chance(70))
+        if (FRandom.Chance(70))
             Key("=");
     }
 
@@ -185,11 +185,11 @@ private:
         static const char *const kStd[] = {"sqrt", "%", "1/x"};
         static const char *const kModes[] = {"Inv", "Hyp", "Deg", "Rad", "Grad"};
         Number();
-        const int count = R.Between(1, 3);
+        const int count = FRandom.Between(1, 3);
         for (int i = 0; i < count; ++i) {
-            if (Sci() && R.Chance(40))
-                Add(R.Pick(kModes));
-            Key(Sci() ? R.Pick(kSci) : R.Pick(kStd));
+            if (Sci() && FRandom.Chance(40))
+                Add(FRandom.Pick(kModes));
+            Key(Sci() ? FRandom.Pick(kSci) : FRandom.Pick(kStd));
         }
     }
 
@@ -197,27 +197,27 @@ private:
     {
         static const char *const kKeys[] = {"MS", "M+", "MR", "MC"};
         Number();
-        const int count = R.Between(1, 4);
+        const int count = FRandom.Between(1, 4);
         for (int i = 0; i < count; ++i) {
-            Key(R.Pick(kKeys));
-            if (R.Chance(40))
+            Key(FRandom.Pick(kKeys));
+            if (FRandom.Chance(40))
                 Chain();
         }
     }
 
     void Quadratic()
     {
-        Add(R.Chance(70) ? "View>Quadratic" : "press:Q");
-        const int steps = R.Between(2, 6);
+        Add(FRandom.Chance(70) ? "View>Quadratic" : "press:Q");
+        const int steps = FRandom.Between(2, 6);
         for (int i = 0; i < steps; ++i) {
-            if (R.Chance(85))
+            if (FRandom.Chance(85))
                 Number();
-            Key(R.Chance(85) ? ">>" : "<<");
-            if (R.Chance(5))
+            Key(FRandom.Chance(85) ? ">>" : "<<");
+            if (FRandom.Chance(5))
                 Key("Clear");
         }
-        if (R.Chance(60))
-            Add(R.Chance(70) ? "View>Scientific" : "press:C");
+        if (FRandom.Chance(60))
+            Add(FRandom.Chance(70) ? "View>Scientific" : "press:C");
     }
 
     // Every kind of error the windows report or the guard catches.
@@ -233,7 +233,7 @@ private:
         static const char *const kStdErrors[] = {"5 / 0 =", "1 +/- sqrt", "0 1/x", "+", "Clear =",
                                                  "9 X 9 = X = X = X = X = X = X = X = X = X =",
                                                  "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 X = = = = = = = = = = = = = = = = = = = = = = ="};
-        std::string_view text = Sci() ? R.Pick(kSciErrors) : R.Pick(kStdErrors);
+        std::string_view text = Sci() ? FRandom.Pick(kSciErrors) : FRandom.Pick(kStdErrors);
         std::size_t i = 0;
         while (i < text.size()) {
             const std::size_t end = text.find(' ', i);
@@ -251,41 +251,41 @@ private:
     void SwitchWindow()
     {
         if (Sci()) {
-            Add(R.Chance(70) ? "View>Standard" : "press:T");
-            Window = ShownWindow::Standard;
+            Add(FRandom.Chance(70) ? "View>Standard" : "press:T");
+            FWindow = ShownWindow::Standard;
         } else {
-            Add(R.Chance(70) ? "View>Scientific" : "press:C");
-            Window = ShownWindow::Scientific;
+            Add(FRandom.Chance(70) ? "View>Scientific" : "press:C");
+            FWindow = ShownWindow::Scientific;
         }
     }
 
     void OddCharacters()
     {
-        const int count = R.Between(1, 6);
+        const int count = FRandom.Between(1, 6);
         for (int i = 0; i < count; ++i) {
-            if (R.Chance(10))
+            if (FRandom.Chance(10))
                 Add("Enter");
             else
-                Type(static_cast<char>(R.Between(33, 126))); // printable, no blank
+                Type(static_cast<char>(FRandom.Between(33, 126))); // printable, no blank
         }
     }
 
     void Shortcuts()
     {
-        const int count = R.Between(1, 3);
+        const int count = FRandom.Between(1, 3);
         for (int i = 0; i < count; ++i) {
-            const char letter = static_cast<char>('A' + R.Below(26));
-            const int modifier = R.Below(10);
+            const char letter = static_cast<char>('A' + FRandom.Below(26));
+            const int modifier = FRandom.Below(10);
             if (modifier == 3) {
                 // A chord with a character that is no letter, or with Enter:
                 // it types nothing.
                 static const char kOthers[] = "!\"#$%&'()*+,-./0123456789:;<=>?@[\\]^_`{|}~";
-                std::string chord = R.Chance(50) ? "press:Ctrl+" : "press:Alt+";
-                if (R.Chance(10))
+                std::string chord = FRandom.Chance(50) ? "press:Ctrl+" : "press:Alt+";
+                if (FRandom.Chance(10))
                     chord += "Enter";
                 else
-                    chord += kOthers[R.Below(static_cast<int>(sizeof kOthers) - 1)];
-                Tokens.push_back(chord);
+                    chord += kOthers[FRandom.Below(static_cast<int>(sizeof kOthers) - 1)];
+                FTokens.push_back(chord);
                 continue;
             }
             std::string token = "press:";
@@ -296,16 +296,16 @@ private:
             else if (modifier == 2)
                 token += "Alt+"; // an access key opens its menu, the others type nothing
             token += letter;
-            Tokens.push_back(token);
+            FTokens.push_back(token);
             if (modifier == 0 || modifier == 2)
                 continue;
             if (modifier == 1) {
                 if (letter == 'E' && Sci())
-                    Window = ShownWindow::Ended;
+                    FWindow = ShownWindow::Ended;
             } else if (letter == 'T' && Sci()) {
-                Window = ShownWindow::Standard;
-            } else if (letter == 'C' && Window == ShownWindow::Standard) {
-                Window = ShownWindow::Scientific;
+                FWindow = ShownWindow::Standard;
+            } else if (letter == 'C' && FWindow == ShownWindow::Standard) {
+                FWindow = ShownWindow::Scientific;
             }
         }
     }
@@ -315,81 +315,87 @@ private:
     // our own copy comes back.
     void Clipboard()
     {
-        if (R.Chance(30)) {
-            Tokens.push_back("press:Ctrl+C");
+        if (FRandom.Chance(30)) {
+            FTokens.push_back("press:Ctrl+C");
         } else {
             static const char *const kPieces[] = {"0", "1", "2", "5", "9", "123", "000", ",", ".", "\\s", "'", "e",
                                                   "E", "-", "+", "\xE2\x88\x92", "\\t", "\\n", "4000", "x", "\\\\"};
             std::string text = "clip:";
-            const int count = R.Between(0, 8);
+            const int count = FRandom.Between(0, 8);
             for (int i = 0; i < count; ++i)
-                text += R.Pick(kPieces);
-            Tokens.push_back(text);
+                text += FRandom.Pick(kPieces);
+            FTokens.push_back(text);
         }
-        Tokens.push_back(R.Chance(70) ? "press:Ctrl+V" : "press:Shift+Insert");
+        FTokens.push_back(FRandom.Chance(70) ? "press:Ctrl+V" : "press:Shift+Insert");
     }
 
-    void About() { Add(R.Chance(60) ? "Help>About" : "press:Ctrl+A"); }
+    void About() { Add(FRandom.Chance(60) ? "Help>About" : "press:Ctrl+A"); }
 
     void End()
     {
-        if (R.Chance(50))
+        if (FRandom.Chance(50))
             Add("Close");
         else if (Sci())
-            Add(R.Chance(60) ? "File>Exit" : "press:Ctrl+E");
+            Add(FRandom.Chance(60) ? "File>Exit" : "press:Ctrl+E");
         else
             Add("Close");
-        Window = ShownWindow::Ended;
+        FWindow = ShownWindow::Ended;
     }
 
     void Unknown()
     {
         static const char *const kTokens[] = {"sin", "x^y", "Inv", "Rad", ">>", "View>Quadratic", "File>Exit",
                                               "bogus", "''", "'ab'", "press:1", "press:Meta+A", "12"};
-        Add(R.Pick(kTokens));
+        Add(FRandom.Pick(kTokens));
     }
+
+    void SomeBrackets() { Brackets(FRandom.Between(0, 4)); }
+    void LongNumber() { Number(true); }
+    void ClearKey() { Key("Clear"); }
+
+    // The fragments and their chances in thousandths: a row's fragment runs
+    // when the roll is below its bound and not below the row before's, as
+    // sci in the scientific window and as standard in the standard one.
+    using Part = void (CaseWriter::*)();
+    struct FragmentRow {
+        int below;
+        Part sci;
+        Part standard;
+    };
+    static constexpr FragmentRow kFragments[] = {
+        {220, &CaseWriter::Chain, &CaseWriter::Chain},
+        {330, &CaseWriter::SomeBrackets, &CaseWriter::Chain},
+        {450, &CaseWriter::Function, &CaseWriter::Function},
+        {530, &CaseWriter::Memory, &CaseWriter::Memory},
+        {600, &CaseWriter::Quadratic, &CaseWriter::Memory},
+        {650, &CaseWriter::LongNumber, &CaseWriter::LongNumber},
+        {680, &CaseWriter::DeepBrackets, &CaseWriter::LongNumber},
+        {770, &CaseWriter::Error, &CaseWriter::Error},
+        {840, &CaseWriter::SwitchWindow, &CaseWriter::SwitchWindow},
+        {890, &CaseWriter::OddCharacters, &CaseWriter::OddCharacters},
+        {910, &CaseWriter::Shortcuts, &CaseWriter::Shortcuts},
+        {930, &CaseWriter::Clipboard, &CaseWriter::Clipboard},
+        {955, &CaseWriter::About, &CaseWriter::About},
+        {975, &CaseWriter::ClearKey, &CaseWriter::ClearKey},
+        {990, &CaseWriter::End, &CaseWriter::End},
+        {1000, &CaseWriter::Unknown, &CaseWriter::Unknown},
+    };
 
     void Fragment()
     {
-        if (Window == ShownWindow::Ended) {
-            // Tokens after the end are ignored; send a few anyway.
-            if (R.Chance(30))
+        if (FWindow == ShownWindow::Ended) {
+            // FTokens after the end are ignored; send a few anyway.
+            if (FRandom.Chance(30))
                 Chain();
             return;
         }
-        const int roll = R.Below(1000);
-        if (roll < 220)
-            Chain();
-        else if (roll < 330)
-            Sci() ? Brackets(R.Between(0, 4)) : Chain();
-        else if (roll < 450)
-            Function();
-        else if (roll < 530)
-            Memory();
-        else if (roll < 600)
-            Sci() ? Quadratic() : Memory();
-        else if (roll < 650)
-            Number(true);
-        else if (roll < 680)
-            Sci() ? DeepBrackets() : Number(true);
-        else if (roll < 770)
-            Error();
-        else if (roll < 840)
-            SwitchWindow();
-        else if (roll < 890)
-            OddCharacters();
-        else if (roll < 910)
-            Shortcuts();
-        else if (roll < 930)
-            Clipboard();
-        else if (roll < 955)
-            About();
-        else if (roll < 975)
-            Key("Clear");
-        else if (roll < 990)
-            End();
-        else
-            Unknown();
+        const int roll = FRandom.Below(1000);
+        for (const FragmentRow &row : kFragments) {
+            if (roll < row.below) {
+                (this->*(Sci() ? row.sci : row.standard))();
+                return;
+            }
+        }
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QLabel>
 
+#include <span>
+
 namespace vesk::keys {
 
 namespace {
@@ -37,6 +39,18 @@ bool Disabled(const Controls &controls, int slot)
     return widget && !widget->isEnabled();
 }
 
+// The tokens of the key buttons, the first tokens.size() controls, that show
+// the state that shows() tells.
+void WriteKeysWhere(JsonWriter &json, const Controls &controls, std::span<const std::string_view> tokens,
+                    bool (*shows)(const Controls &, int))
+{
+    for (int slot = 0; slot < static_cast<int>(tokens.size()); ++slot)
+        if (shows(controls, slot))
+            json.String(tokens[slot]);
+}
+
+static_assert(sciNext + 1 == kSciButtonCount, "Next is the scientific window's last key button");
+
 std::string_view Angle(const Controls &sci)
 {
     return Checked(sci, sciDeg) ? "Deg" : Checked(sci, sciRad) ? "Rad" : Checked(sci, sciGrad) ? "Grad" : "";
@@ -50,9 +64,7 @@ void WriteScientific(JsonWriter &json, const Controls &sci)
     json.Key("memory").String(LabelText(sci, sciMemory));
     json.Key("brackets").String(LabelText(sci, sciBrackets));
     json.Key("red").BeginArray();
-    for (int slot = 0; slot <= sciNext; ++slot)
-        if (CaptionRed(sci, slot))
-            json.String(tables.sciTokens[slot]);
+    WriteKeysWhere(json, sci, tables.sciTokens, CaptionRed);
     json.EndArray();
     json.Key("inv").Bool(Checked(sci, sciInv));
     json.Key("hyp").Bool(Checked(sci, sciHyp));
@@ -61,9 +73,7 @@ void WriteScientific(JsonWriter &json, const Controls &sci)
     json.Key("step").String(LabelText(sci, sciStep));
     json.Key("phase").String(LabelText(sci, sciPhase));
     json.Key("disabled").BeginArray();
-    for (int slot = 0; slot <= sciNext; ++slot)
-        if (Disabled(sci, slot))
-            json.String(tables.sciTokens[slot]);
+    WriteKeysWhere(json, sci, tables.sciTokens, Disabled);
     for (const int slot : {sciInv, sciHyp, sciDeg, sciRad, sciGrad})
         if (Disabled(sci, slot))
             json.String(kSciControls[slot].token);
@@ -78,9 +88,7 @@ void WriteStandard(JsonWriter &json, const Controls &standard)
     json.Key("display").String(LabelText(standard, stdDisplay));
     json.Key("memory").String(LabelText(standard, stdMemory));
     json.Key("red").BeginArray();
-    for (int slot = 0; slot < kStdKeyCount; ++slot)
-        if (CaptionRed(standard, slot))
-            json.String(tables.stdTokens[slot]);
+    WriteKeysWhere(json, standard, tables.stdTokens, CaptionRed);
     json.EndArray();
     json.EndObject();
 }

@@ -6,41 +6,49 @@
 
 namespace vesk::keys {
 
+namespace {
+
+// The fixed token's action, added when the token is new.
+TokenAction &Named(Tables &tables, std::string_view token)
+{
+    for (auto &entry : tables.named)
+        if (entry.first == token)
+            return entry.second;
+    tables.named.emplace_back(token, TokenAction{});
+    return tables.named.back().second;
+}
+
+// One window's control table: the controls' names, the tokens of its first
+// keyTokens.size() controls, and the slot (in that window, through slotIn)
+// of each control's token.
+template <class ControlTable, std::size_t KeyCount>
+void AddWindow(Tables &tables, const ControlTable &controls, WindowNames &names,
+               std::array<std::string_view, KeyCount> &keyTokens, int TokenAction::*slotIn)
+{
+    for (int slot = 0; slot < static_cast<int>(controls.size()); ++slot) {
+        const ControlInfo &row = controls[slot];
+        names.add(slot, row.name);
+        if (slot < static_cast<int>(KeyCount))
+            keyTokens[slot] = row.token;
+        if (row.token.empty())
+            continue;
+        TokenAction &action = Named(tables, row.token);
+        action.*slotIn = slot;
+        if (row.kind == ControlKind::MenuCommand)
+            action.act = Act::Menu;
+    }
+}
+
+} // namespace
+
 const Tables &TheTables()
 {
     static const Tables tables = [] {
         Tables t;
-        auto named = [&t](std::string_view token) -> TokenAction & {
-            for (auto &entry : t.named)
-                if (entry.first == token)
-                    return entry.second;
-            t.named.emplace_back(token, TokenAction{});
-            return t.named.back().second;
-        };
-        for (int slot = 0; slot < kSciControlCount; ++slot) {
-            const ControlInfo &row = kSciControls[slot];
-            t.sci.Add(slot, row.name);
-            if (slot < kSciButtonCount)
-                t.sciTokens[slot] = row.token;
-            if (!row.token.empty()) {
-                named(row.token).sciSlot = slot;
-                if (row.kind == ControlKind::MenuCommand)
-                    named(row.token).act = Act::Menu;
-            }
-        }
-        for (int slot = 0; slot < kStdControlCount; ++slot) {
-            const ControlInfo &row = kStdControls[slot];
-            t.standard.Add(slot, row.name);
-            if (slot < kStdKeyCount)
-                t.stdTokens[slot] = row.token;
-            if (!row.token.empty()) {
-                named(row.token).stdSlot = slot;
-                if (row.kind == ControlKind::MenuCommand)
-                    named(row.token).act = Act::Menu;
-            }
-        }
-        named("Close").act = Act::Close;
-        TokenAction &enter = named("Enter");
+        AddWindow(t, kSciControls, t.sci, t.sciTokens, &TokenAction::sciSlot);
+        AddWindow(t, kStdControls, t.standard, t.stdTokens, &TokenAction::stdSlot);
+        Named(t, "Close").act = Act::Close;
+        TokenAction &enter = Named(t, "Enter");
         enter.act = Act::Type;
         enter.text = QStringLiteral("\r");
         return t;
@@ -50,30 +58,34 @@ const Tables &TheTables()
 
 namespace {
 
+// A key press: the key, the text it brings and the modifiers held.
+TokenAction Pressed(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {})
+{
+    TokenAction action;
+    action.act = Act::Press;
+    action.key = key;
+    action.text = text;
+    action.modifiers = modifiers;
+    return action;
+}
+
 // A chord, press:Ctrl+K or press:Alt+K: K is a printable ASCII character or
 // Enter. The event carries the text the key press brings as X11 reports it:
 // K itself (a letter as written), the control character for Ctrl and a
 // letter, "\r" for Enter; a letter's key is the same for either case.
 std::optional<TokenAction> ParseChord(Qt::KeyboardModifiers modifiers, std::string_view key)
 {
-    TokenAction action;
-    action.act = Act::Press;
-    action.modifiers = modifiers;
-    if (key == "Enter") {
-        action.key = Qt::Key_Return;
-        action.text = QStringLiteral("\r");
-        return action;
-    }
+    if (key == "Enter")
+        return Pressed(Qt::Key_Return, QStringLiteral("\r"), modifiers);
     if (key.size() != 1 || key[0] < '!' || key[0] > '~')
         return std::nullopt;
     const char c = key[0];
     const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    const bool letter = upper >= 'A' && upper <= 'Z';
     // Qt's key codes of the printable ASCII characters are their codes, the
     // letters' those of the capitals.
-    action.key = static_cast<Qt::Key>(upper);
-    const bool letter = upper >= 'A' && upper <= 'Z';
-    action.text = letter && modifiers == Qt::ControlModifier ? QChar(upper & 0x1F) : QChar(c);
-    return action;
+    return Pressed(static_cast<Qt::Key>(upper), letter && modifiers == Qt::ControlModifier ? QChar(upper & 0x1F) : QChar(c),
+                   modifiers);
 }
 
 // 'c': one character typed; nothing unless exactly one character is quoted.
@@ -136,38 +148,24 @@ std::optional<TokenAction> ParseTapeLine(std::string_view number)
 // chords, K being what follows "press:".
 std::optional<TokenAction> ParsePress(std::string_view rest)
 {
-    if (rest == "Shift+Insert") {
-        TokenAction action;
-        action.act = Act::Press;
-        action.key = Qt::Key_Insert;
-        action.modifiers = Qt::ShiftModifier;
-        return action;
-    }
+    if (rest == "Shift+Insert")
+        return Pressed(Qt::Key_Insert, QString(), Qt::ShiftModifier);
     // The keyboard's own keys, with the text X11 gives them.
     constexpr std::pair<std::string_view, std::pair<Qt::Key, char16_t>> kKeys[] = {
         {"Backspace", {Qt::Key_Backspace, 0x08}},
         {"Escape", {Qt::Key_Escape, 0x1B}},
         {"Delete", {Qt::Key_Delete, 0x7F}},
     };
-    for (const auto &[name, key] : kKeys) {
-        if (rest == name) {
-            TokenAction action;
-            action.act = Act::Press;
-            action.key = key.first;
-            action.text = QChar(key.second);
-            return action;
-        }
-    }
+    for (const auto &[name, key] : kKeys)
+        if (rest == name)
+            return Pressed(key.first, QChar(key.second));
     if (rest.substr(0, 5) == "Ctrl+")
         return ParseChord(Qt::ControlModifier, rest.substr(5));
     if (rest.substr(0, 4) == "Alt+")
         return ParseChord(Qt::AltModifier, rest.substr(4));
-    TokenAction action;
-    action.act = Act::Press;
-    if (rest.substr(0, 6) == "Shift+") {
-        action.modifiers = Qt::ShiftModifier;
+    const bool shift = rest.substr(0, 6) == "Shift+";
+    if (shift)
         rest.remove_prefix(6);
-    }
     if (rest.size() != 1)
         return std::nullopt;
     char letter = rest[0];
@@ -175,10 +173,9 @@ std::optional<TokenAction> ParsePress(std::string_view rest)
         letter = static_cast<char>(letter - 'a' + 'A');
     if (letter < 'A' || letter > 'Z')
         return std::nullopt;
-    action.key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
     // The character the key press produces (Caps Lock off).
-    action.text = action.modifiers == Qt::ShiftModifier ? QChar(letter) : QChar(letter - 'A' + 'a');
-    return action;
+    return Pressed(static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), shift ? QChar(letter) : QChar(letter - 'A' + 'a'),
+                   shift ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 } // namespace

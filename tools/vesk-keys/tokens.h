@@ -45,7 +45,7 @@ struct WindowNames {
     std::vector<QString> names;
     QHash<QString, int> slotOf;
 
-    void Add(int slot, std::string_view name)
+    void add(int slot, std::string_view name)
     {
         if (static_cast<int>(names.size()) <= slot)
             names.resize(slot + 1);

@@ -85,6 +85,14 @@ fs::path SetAsideName(const fs::path &file)
     return name;
 }
 
+// False, with the reason in *error when the caller wants it.
+bool Failed(std::string *error, const fs::path &path, int failure)
+{
+    if (error)
+        *error = ErrorText(path, failure);
+    return false;
+}
+
 // Creates the missing folders of path, each readable by its owner only, as
 // the XDG rules ask for the state folder.
 bool MakeFolders(const fs::path &folder, std::string *error)
@@ -95,16 +103,10 @@ bool MakeFolders(const fs::path &folder, std::string *error)
     const fs::path parent = folder.parent_path();
     if (!parent.empty() && parent != folder && !MakeFolders(parent, error))
         return false;
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        if (error)
-            *error = ErrorText(folder, errno);
-        return false;
-    }
-    if (!fs::is_directory(folder, ec)) {
-        if (error)
-            *error = ErrorText(folder, ENOTDIR);
-        return false;
-    }
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return Failed(error, folder, errno);
+    if (!fs::is_directory(folder, ec))
+        return Failed(error, folder, ENOTDIR);
     return true;
 }
 
@@ -120,6 +122,96 @@ bool WriteAll(int fd, std::string_view text)
         text.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// Reads the file into text; false when it cannot be read or is larger than
+// any tape writes. Of such a file text holds the last kMaxFileBytes, from
+// their first whole line.
+bool ReadText(const fs::path &file, std::string &text)
+{
+    std::error_code ec;
+    std::ifstream in(file, std::ios::binary);
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (!in || ec)
+        return false;
+    std::uintmax_t from = 0;
+    if (size > TapeFile::kMaxFileBytes) {
+        from = size - TapeFile::kMaxFileBytes;
+        in.seekg(static_cast<std::streamoff>(from));
+    }
+    text.resize(static_cast<std::size_t>(size - from));
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (from > 0) {
+        const std::size_t first = text.find('\n');
+        text.erase(0, first == std::string::npos ? text.size() : first + 1);
+    }
+    return from == 0;
+}
+
+// The file's text: the newest lines that fit, oldest first, a line break
+// inside a line written as a space.
+std::string FileText(const std::deque<std::string> &lines)
+{
+    std::deque<std::string_view> kept;
+    std::uintmax_t size = 0;
+    for (auto line = lines.rbegin(); line != lines.rend() && kept.size() < CalcTape::kMaxLines; ++line) {
+        if (line->empty() || !Readable(*line))
+            continue;
+        if (size + line->size() + 1 > TapeFile::kMaxFileBytes)
+            break;
+        size += line->size() + 1;
+        kept.push_front(*line);
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(size));
+    for (const std::string_view line : kept) {
+        const std::size_t start = text.size();
+        text += line;
+        for (std::size_t i = start; i < text.size(); ++i)
+            if (text[i] == '\n' || text[i] == '\r')
+                text[i] = ' ';
+        text += '\n';
+    }
+    return text;
+}
+
+// Writes text to a new temporary file in file's folder, flushes it to the
+// disk and renames it over file. mkstemp creates the temporary file itself
+// (O_EXCL, mode 0600), so no other file or link of that name is ever written
+// through; a failed write leaves no temporary file behind.
+bool ReplaceFile(const fs::path &file, std::string_view text, std::string *error)
+{
+    const fs::path folder = file.parent_path();
+    std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return Failed(error, folder, errno);
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return Failed(error, file, failure);
+    }
+    return true;
+}
+
+// The rename itself reaches the disk with the folder.
+void SyncFolder(const fs::path &folder)
+{
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
 }
 
 } // namespace
@@ -144,30 +236,7 @@ TapeRead TapeFile::Read() const
         return read;
 
     std::string text;
-    bool damaged = status.type() != fs::file_type::regular;
-    if (!damaged) {
-        std::ifstream in(FPath, std::ios::binary);
-        const std::uintmax_t size = fs::file_size(FPath, ec);
-        if (!in || ec) {
-            damaged = true;
-        } else {
-            // A file larger than any tape writes: its last kMaxFileBytes, from their
-            // first whole line.
-            std::uintmax_t from = 0;
-            if (size > kMaxFileBytes) {
-                damaged = true;
-                from = size - kMaxFileBytes;
-                in.seekg(static_cast<std::streamoff>(from));
-            }
-            text.resize(static_cast<std::size_t>(size - from));
-            in.read(text.data(), static_cast<std::streamsize>(text.size()));
-            text.resize(static_cast<std::size_t>(in.gcount()));
-            if (from > 0) {
-                const std::size_t first = text.find('\n');
-                text.erase(0, first == std::string::npos ? text.size() : first + 1);
-            }
-        }
-    }
+    bool damaged = status.type() != fs::file_type::regular || !ReadText(FPath, text);
 
     std::string_view rest = text;
     while (!rest.empty()) {
@@ -198,62 +267,9 @@ TapeRead TapeFile::Read() const
 bool TapeFile::Save(const std::deque<std::string> &lines, std::string *error) const
 {
     const fs::path folder = FPath.parent_path();
-    if (!MakeFolders(folder, error))
+    if (!MakeFolders(folder, error) || !ReplaceFile(FPath, FileText(lines), error))
         return false;
-
-    // The newest lines that fit, oldest first.
-    std::deque<std::string_view> kept;
-    std::uintmax_t size = 0;
-    for (auto line = lines.rbegin(); line != lines.rend() && kept.size() < CalcTape::kMaxLines; ++line) {
-        if (line->empty() || !Readable(*line))
-            continue;
-        if (size + line->size() + 1 > kMaxFileBytes)
-            break;
-        size += line->size() + 1;
-        kept.push_front(*line);
-    }
-    std::string text;
-    text.reserve(static_cast<std::size_t>(size));
-    for (const std::string_view line : kept) {
-        const std::size_t start = text.size();
-        text += line;
-        for (std::size_t i = start; i < text.size(); ++i)
-            if (text[i] == '\n' || text[i] == '\r')
-                text[i] = ' ';
-        text += '\n';
-    }
-
-    // mkstemp creates the temporary file itself (O_EXCL, mode 0600), so no
-    // other file or link of that name is ever written through.
-    std::string temporary = (folder / ("." + FPath.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        if (error)
-            *error = ErrorText(folder, errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), FPath.c_str()) != 0) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        if (error)
-            *error = ErrorText(FPath, failure);
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    SyncFolder(folder);
     return true;
 }
 

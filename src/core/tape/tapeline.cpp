@@ -26,6 +26,32 @@ void TapeLine::Append(std::string_view item)
     FText += item;
 }
 
+namespace {
+
+// A line that is not empty goes on with end; an empty line stays empty.
+std::string Ended(std::string line, std::string_view end)
+{
+    if (!line.empty())
+        line += end;
+    return line;
+}
+
+} // namespace
+
+void TapeLine::StartLevel(std::size_t start)
+{
+    FLevelStart = FSumStart = FProductStart = start;
+    FEndsWithOperator = false;
+    FTerm = Term::tmNone;
+    FAfterLeftBracket = false;
+}
+
+void TapeLine::BackToInnermostBracket()
+{
+    FText.resize(FOpen.empty() ? 0 : FOpen.back().after);
+    StartLevel(FText.size());
+}
+
 std::string TapeLine::Calculation(const std::string &shown) const
 {
     switch (FTerm) {
@@ -124,17 +150,9 @@ void TapeLine::EndOperator(std::string_view op, LeftOperand left)
             return;
         FComputed = FComputed || computed;
     }
-    switch (left) {
-    case LeftOperand::Level:
-        FOperandStart = FLevelStart;
-        break;
-    case LeftOperand::Product:
-        FOperandStart = FSumStart;
-        break;
-    case LeftOperand::Power:
-        FOperandStart = FProductStart;
-        break;
-    }
+    // In LeftOperand's order.
+    const std::size_t operandStarts[] = {FLevelStart, FSumStart, FProductStart};
+    FOperandStart = operandStarts[static_cast<std::size_t>(left)];
     FSumStartBefore = FSumStart;
     FProductStartBefore = FProductStart;
     FOperatorStart = FText.size();
@@ -196,9 +214,7 @@ void TapeLine::LeftBracket()
     Append("(");
     open.after = FText.size();
     FOpen.push_back(open);
-    FLevelStart = FSumStart = FProductStart = open.after;
-    FEndsWithOperator = false;
-    FTerm = Term::tmNone;
+    StartLevel(open.after);
     FAfterLeftBracket = true;
 }
 
@@ -241,11 +257,7 @@ void TapeLine::EmptyBracket()
     if (FOpen.empty())
         return;
     FOpen.pop_back();
-    FText.resize(FOpen.empty() ? 0 : FOpen.back().after);
-    FLevelStart = FSumStart = FProductStart = FText.size();
-    FEndsWithOperator = false;
-    FTerm = Term::tmNone;
-    FAfterLeftBracket = false;
+    BackToInnermostBracket();
 }
 
 void TapeLine::BeginEqual(const std::string &shown)
@@ -273,18 +285,11 @@ std::string TapeLine::EndEqual(const std::string &result)
         line = std::move(FKeyText);
     else if (FKeyKind == KeyKind::kkCalculation && FKeyComputed)
         line = Calculation(FKeyShown);
-    if (!line.empty()) {
-        line += " = ";
-        line += result;
-    }
+    line = Ended(std::move(line), " = " + result);
     FKeyKind = KeyKind::kkNone;
     // "=" leaves open brackets open: the next line goes on inside the
     // innermost one, with its value as shown.
-    FText.resize(FOpen.empty() ? 0 : FOpen.back().after);
-    FLevelStart = FSumStart = FProductStart = FText.size();
-    FTerm = Term::tmNone;
-    FAfterLeftBracket = false;
-    FEndsWithOperator = false;
+    BackToInnermostBracket();
     FComputed = false;
     return line;
 }
@@ -304,53 +309,50 @@ std::string TapeLine::EndQuadratic(const std::string &x1, const std::string &x2)
     return line;
 }
 
-std::string TapeLine::FailedLine(std::string_view boxText)
+std::string TapeLine::FailedFunction() const
 {
-    std::string line;
+    if (FTerm == Term::tmNone && FAfterLeftBracket)
+        return {};
+    std::string line(FText, 0, FTerm == Term::tmText ? FTermStart : FText.size());
+    if (!line.empty())
+        line += ' ';
+    if (FKeyKind == KeyKind::kkFunction) {
+        line += FKeyName;
+        line += '(';
+        line += TermText(FKeyShown);
+        line += ')';
+    } else {
+        line += TermText(FKeyShown);
+        line += " %";
+    }
+    return line + " = ";
+}
+
+std::string TapeLine::FailedStart()
+{
     switch (FKeyKind) {
     case KeyKind::kkNone:
         break;
     case KeyKind::kkCalculation:
-        line = Calculation(FKeyShown);
-        if (!line.empty())
-            line += " = ";
-        break;
+        return Ended(Calculation(FKeyShown), " = ");
     case KeyKind::kkFunction:
     case KeyKind::kkPercent:
-        if (FTerm == Term::tmNone && FAfterLeftBracket)
-            break;
-        line.assign(FText, 0, FTerm == Term::tmText ? FTermStart : FText.size());
-        if (!line.empty())
-            line += ' ';
-        if (FKeyKind == KeyKind::kkFunction) {
-            line += FKeyName;
-            line += '(';
-            line += TermText(FKeyShown);
-            line += ')';
-        } else {
-            line += TermText(FKeyShown);
-            line += " %";
-        }
-        line += " = ";
-        break;
+        return FailedFunction();
     case KeyKind::kkBracket:
-        line = Calculation(FKeyShown);
-        if (!line.empty())
-            line += " ) = ";
-        break;
+        return Ended(Calculation(FKeyShown), " ) = ");
     case KeyKind::kkRepeat:
-        line = std::move(FKeyText);
-        line += " = ";
-        break;
+        return std::move(FKeyText) + " = ";
     case KeyKind::kkQuadratic:
-        line = std::move(FKeyText);
-        line += ": ";
-        break;
+        return std::move(FKeyText) + ": ";
     }
+    return {};
+}
+
+std::string TapeLine::FailedLine(std::string_view boxText)
+{
+    std::string line = FailedStart();
     FKeyKind = KeyKind::kkNone;
-    if (!line.empty())
-        line += boxText.substr(0, boxText.find('\n'));
-    return line;
+    return Ended(std::move(line), boxText.substr(0, boxText.find('\n')));
 }
 
 } // namespace vesk

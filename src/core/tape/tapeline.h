@@ -128,6 +128,17 @@ private:
     // A number follows an operator: the calculation computes something.
     bool TermAfterOperator() const { return FTerm != Term::tmNone && FEndsWithOperator; }
     void Append(std::string_view item);
+    // The line of a function or percent key that ended in a box, up to the
+    // box's text.
+    std::string FailedFunction() const;
+    // The line of the running key that ended in a box, up to the box's
+    // text; empty when the key computes nothing.
+    std::string FailedStart();
+    // A bracket level begins at start in FText with no term and no operator.
+    void StartLevel(std::size_t start);
+    // Drops the text after the innermost open bracket's "(", or all of it
+    // when no bracket is open, and goes on at that level.
+    void BackToInnermostBracket();
 
     // Everything is kept in one text so that a key appends to it and never
     // copies it: only "=" and an error box build a line from it.

@@ -84,6 +84,67 @@ TEST_F(TapeFileTest, WritesAndReadsBackEveryLineAsUtf8Text)
     EXPECT_TRUE(file.Read().lines.empty()) << "a cleared tape is kept cleared";
 }
 
+TEST_F(TapeFileTest, LeavesOutLinesItCouldNotGiveBack)
+{
+    const std::string longLine(TapeFile::kMaxLineBytes + 1, '7');
+    const std::string longest(TapeFile::kMaxLineBytes, '7');
+    const struct {
+        const char *name;
+        std::deque<std::string> lines;
+        std::string written;
+    } rows[] = {
+        {"not UTF-8", {"1 = 1", "2 \xFF = 2", "3 = 3"}, "1 = 1\n3 = 3\n"},
+        {"an overlong UTF-8 form", {"\xC0\xAF = 1", "3 = 3"}, "3 = 3\n"},
+        {"a NUL byte", {"1 = 1", std::string("2 \0 = 2", 7)}, "1 = 1\n"},
+        {"a line over the limit", {longLine, "3 = 3"}, "3 = 3\n"},
+        {"a line at the limit", {longest}, longest + "\n"},
+        {"an empty line", {"", "1 = 1", ""}, "1 = 1\n"},
+        {"line breaks inside a line", {"a\r\nb = 1", "c\rd = 2"}, "a  b = 1\nc d = 2\n"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(TapeFile(File()).Save(row.lines));
+        EXPECT_EQ(ReadRaw(File()), row.written);
+    }
+}
+
+TEST_F(TapeFileTest, DropsTheOldestLinesWhileTheFileWouldBeTooLarge)
+{
+    // The newest 998 lines fill the file but for 10 bytes; every line takes
+    // its length and a line break.
+    std::deque<std::string> newest;
+    std::size_t size = 0;
+    for (int i = 0; i < 997; ++i) {
+        newest.push_back(std::to_string(i) + " = " + std::string(4200 - 3 - std::to_string(i).size(), '9'));
+        size += newest.back().size() + 1;
+    }
+    newest.push_back(std::string(TapeFile::kMaxFileBytes - 10 - size - 1, '8'));
+    ASSERT_LE(newest.back().size(), TapeFile::kMaxLineBytes);
+
+    const struct {
+        const char *name;
+        std::string older; // the line before the newest ones, after a short "1"
+        bool kept;
+    } rows[] = {
+        {"a line that fills the file exactly", std::string(9, '7'), true},
+        {"a line one byte too long, and all before it", std::string(10, '7'), false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::deque<std::string> lines = newest;
+        lines.push_front(row.older);
+        lines.push_front("1");
+        const TapeFile file(File());
+        ASSERT_TRUE(file.Save(lines));
+        EXPECT_EQ(fs::file_size(File()), row.kept ? TapeFile::kMaxFileBytes : TapeFile::kMaxFileBytes - 10);
+        const TapeRead read = file.Read();
+        EXPECT_FALSE(read.damaged);
+        ASSERT_EQ(read.lines.size(), newest.size() + (row.kept ? 1 : 0));
+        EXPECT_EQ(read.lines.front(), row.kept ? row.older : newest.front());
+        EXPECT_EQ(read.lines.back(), newest.back());
+    }
+}
+
 TEST_F(TapeFileTest, KeepsTheNewestThousandLines)
 {
     const TapeFile file(File());
@@ -166,6 +227,18 @@ TEST_F(TapeFileTest, ReportsAFolderThatCannotBeWritten)
     EXPECT_FALSE(file.Save({"1 + 1 = 2"}, &error));
     EXPECT_NE(error.find((FFolder / "state").string()), std::string::npos) << error;
     EXPECT_TRUE(file.Read().lines.empty());
+}
+
+TEST_F(TapeFileTest, ReportsAFileThatCannotBeReplaced)
+{
+    // A folder with something in it where the file should be: the new file
+    // cannot be renamed over it.
+    fs::create_directories(File() / "inside");
+    std::string error;
+    EXPECT_FALSE(TapeFile(File()).Save({"1 + 1 = 2"}, &error));
+    EXPECT_EQ(error.rfind(File().string() + ": ", 0), 0u) << error;
+    EXPECT_TRUE(SetAside().empty()) << "the temporary file is removed";
+    EXPECT_TRUE(fs::is_directory(File() / "inside"));
 }
 
 TEST_F(TapeFileTest, TwoCalculatorsOneAfterTheOtherKeepEachOthersLines)
