@@ -18,16 +18,15 @@ TokenAction &Named(Tables &tables, std::string_view token)
     return tables.named.back().second;
 }
 
-// One window's control table: the controls' names, the tokens of its first
-// keyTokens.size() controls, and the slot (in that window, through slotIn)
-// of each control's token.
+// One window's control table: the tokens of its first keyTokens.size()
+// controls, and the slot (in that window, through slotIn) of each control's
+// token.
 template <class ControlTable, std::size_t KeyCount>
-void AddWindow(Tables &tables, const ControlTable &controls, WindowNames &names,
+void AddWindow(Tables &tables, const ControlTable &controls,
                std::array<std::string_view, KeyCount> &keyTokens, int TokenAction::*slotIn)
 {
     for (int slot = 0; slot < static_cast<int>(controls.size()); ++slot) {
         const ControlInfo &row = controls[slot];
-        names.add(slot, row.name);
         if (slot < static_cast<int>(KeyCount))
             keyTokens[slot] = row.token;
         if (row.token.empty())
@@ -45,8 +44,8 @@ const Tables &TheTables()
 {
     static const Tables tables = [] {
         Tables t;
-        AddWindow(t, kSciControls, t.sci, t.sciTokens, &TokenAction::sciSlot);
-        AddWindow(t, kStdControls, t.standard, t.stdTokens, &TokenAction::stdSlot);
+        AddWindow(t, kSciControls, t.sciTokens, &TokenAction::sciSlot);
+        AddWindow(t, kStdControls, t.stdTokens, &TokenAction::stdSlot);
         Named(t, "Close").act = Act::Close;
         TokenAction &enter = Named(t, "Enter");
         enter.act = Act::Type;

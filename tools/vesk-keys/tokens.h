@@ -5,7 +5,6 @@
 #include "core/scientific/controls.h"
 #include "core/standard/controls.h"
 
-#include <QHash>
 #include <QString>
 #include <Qt>
 
@@ -40,20 +39,6 @@ enum StdSlot : int {
 
 constexpr int kNoSlot = -1;
 
-// Slot -> objectName, and objectName -> slot, for one window kind.
-struct WindowNames {
-    std::vector<QString> names;
-    QHash<QString, int> slotOf;
-
-    void add(int slot, std::string_view name)
-    {
-        if (static_cast<int>(names.size()) <= slot)
-            names.resize(slot + 1);
-        names[slot] = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        slotOf.insert(names[slot], slot);
-    }
-};
-
 // What a token does, and to which control of each window (kNoSlot when the
 // window has no such control).
 enum class Act { Click, Menu, Close, Type, Press, Clip, Tape };
@@ -69,8 +54,6 @@ struct TokenAction {
 };
 
 struct Tables {
-    WindowNames sci;
-    WindowNames standard;
     std::vector<std::pair<std::string_view, TokenAction>> named; // fixed tokens
     std::array<std::string_view, kSciButtonCount> sciTokens{};   // red/disabled lists
     std::array<std::string_view, kStdKeyCount> stdTokens{};
