@@ -107,16 +107,10 @@ struct FloatBits {
 
 FloatBits Decode(Extended x)
 {
-    static_assert(sizeof(Extended) >= 10);
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    Limb significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    const int biased = signAndExponent & 0x7FFF;
+    const ExtendedBits bits = BitsOfExtended(x);
+    const int biased = bits.signAndExponent & 0x7FFF;
     // Exponent field 0 is a subnormal: significand * 2^-16445.
-    return {(signAndExponent & 0x8000) != 0, significand, std::max(biased, 1) - 16383 - 63};
+    return {(bits.signAndExponent & 0x8000) != 0, bits.significand, std::max(biased, 1) - 16383 - 63};
 }
 
 FloatBits Decode(Double x)
@@ -140,13 +134,7 @@ Extended Encode<Extended>(bool negative, Limb significand, int exponent)
 {
     const bool normal = (significand >> 63) != 0;
     const auto biased = static_cast<std::uint16_t>(normal ? exponent + 63 + 16383 : 0);
-    const auto signAndExponent = static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0));
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    Extended value;
-    std::memcpy(&value, bytes, sizeof bytes);
-    return value;
+    return ExtendedFromBits(significand, static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0)));
 }
 
 template <>

@@ -259,11 +259,7 @@ bool ScaleByPowerOfTen(u64 w, std::int64_t s, Extended &result)
     const std::int64_t biased = (significand >> 63) != 0 ? binary + 63 + 16383 : 0;
     if (biased >= 0x7FFF)
         return false;
-    unsigned char bytes[sizeof(Extended)] = {};
-    const auto signAndExponent = static_cast<std::uint16_t>(biased);
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    std::memcpy(&result, bytes, sizeof result);
+    result = ExtendedFromBits(significand, static_cast<std::uint16_t>(biased));
     return true;
 }
 
@@ -299,13 +295,8 @@ struct ExtendedFields {
 
 ExtendedFields Unpack(Extended value)
 {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof value);
-    u64 m;
-    std::uint16_t signAndExponent;
-    std::memcpy(&m, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    return {(signAndExponent & 0x8000) != 0, signAndExponent & 0x7FFF, m};
+    const ExtendedBits bits = BitsOfExtended(value);
+    return {(bits.signAndExponent & 0x8000) != 0, bits.signAndExponent & 0x7FFF, bits.significand};
 }
 
 // The digits the display shows: half-up to 15 digits from the 18, without
