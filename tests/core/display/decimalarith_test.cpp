@@ -164,26 +164,14 @@ void OperandValue(mpq_t out, T x)
 
 void ExactResult(mpq_t out, Operation operation, const mpq_t a, const mpq_t b)
 {
-    switch (operation) {
-    case Operation::opAdd:
-        mpq_add(out, a, b);
-        break;
-    case Operation::opSubtract:
-        mpq_sub(out, a, b);
-        break;
-    case Operation::opMultiply:
-        mpq_mul(out, a, b);
-        break;
-    case Operation::opDivide:
-        mpq_div(out, a, b);
-        break;
-    case Operation::opPercent: {
+    // In the order of the enum; the percentage is the product over 100.
+    using ExactOperation = void (*)(mpq_ptr, mpq_srcptr, mpq_srcptr);
+    const ExactOperation exact[] = {mpq_add, mpq_sub, mpq_mul, mpq_div, mpq_mul};
+    exact[static_cast<int>(operation)](out, a, b);
+    if (operation == Operation::opPercent) {
         Rational hundred;
         mpq_set_ui(hundred.value, 100, 1);
-        mpq_mul(out, a, b);
         mpq_div(out, out, hundred.value);
-        break;
-    }
     }
 }
 
@@ -299,38 +287,34 @@ private:
     std::string FReport;
 };
 
-// Operands for the random comparisons.
+// Operands for the random comparisons: the fields of either format.
 template <class T>
-struct BitsOf;
-
-template <>
-struct BitsOf<Extended> {
-    static constexpr int kPrecision = 64;
-    static constexpr int kMaxBiased = 0x7FFE;
-    static constexpr int kBias = 16383;
-    static Extended Make(bool negative, std::uint64_t significand, int biased)
+struct BitsOf {
+    static constexpr int kPrecision = std::numeric_limits<T>::digits;
+    static constexpr int kBias = std::numeric_limits<T>::max_exponent - 1;
+    static constexpr int kMaxBiased = 2 * kBias;
+    static T Make(bool negative, std::uint64_t significand, int biased)
     {
-        return ExtendedFromBits(significand, static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0)));
+        if constexpr (std::is_same_v<T, Extended>) {
+            return ExtendedFromBits(significand, static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0)));
+        } else {
+            const std::uint64_t bits = (negative ? std::uint64_t{1} << 63 : 0) |
+                                       (static_cast<std::uint64_t>(biased) << 52) |
+                                       (significand & ((std::uint64_t{1} << 52) - 1));
+            return std::bit_cast<Double>(bits);
+        }
     }
-    static int Biased(Extended x) { return std::ilogb(x) + kBias; }
-    static Extended Read(const char *text) { return std::strtold(text, nullptr); }
+    static int Biased(T x) { return std::ilogb(x) + kBias; }
+    static T Read(const char *text)
+    {
+        if constexpr (std::is_same_v<T, Extended>)
+            return std::strtold(text, nullptr);
+        else
+            return std::strtod(text, nullptr);
+    }
 };
 
-template <>
-struct BitsOf<Double> {
-    static constexpr int kPrecision = 53;
-    static constexpr int kMaxBiased = 0x7FE;
-    static constexpr int kBias = 1023;
-    static Double Make(bool negative, std::uint64_t significand, int biased)
-    {
-        const std::uint64_t bits = (negative ? std::uint64_t{1} << 63 : 0) |
-                                   (static_cast<std::uint64_t>(biased) << 52) |
-                                   (significand & ((std::uint64_t{1} << 52) - 1));
-        return std::bit_cast<Double>(bits);
-    }
-    static int Biased(Double x) { return std::ilogb(x) + kBias; }
-    static Double Read(const char *text) { return std::strtod(text, nullptr); }
-};
+static_assert(BitsOf<Extended>::kMaxBiased == 0x7FFE && BitsOf<Double>::kMaxBiased == 0x7FE);
 
 template <class T>
 class Operands {
@@ -533,17 +517,25 @@ struct ExtendedRow {
     const char *error;
 };
 
+// Runs an operation into value; the message of the error it throws, empty
+// when it gives a value.
+template <class Result, class Operation>
+std::string ErrorOfRun(const Operation &operation, Result &value)
+{
+    try {
+        value = operation();
+    } catch (const ERunTimeError &caught) {
+        return caught.what();
+    }
+    return {};
+}
+
 void CheckRows(const std::vector<ExtendedRow> &rows)
 {
     for (const ExtendedRow &row : rows) {
         SCOPED_TRACE(row.name);
-        std::string error;
         Extended value = 0;
-        try {
-            value = row.operation();
-        } catch (const ERunTimeError &caught) {
-            error = caught.what();
-        }
+        const std::string error = ErrorOfRun(row.operation, value);
         EXPECT_EQ(error, row.error);
         if (error.empty()) {
             EXPECT_TRUE(Identical(value, row.expected)) << Text(value) << " instead of " << Text(row.expected);
@@ -672,13 +664,8 @@ TEST_F(DecimalArith, DoubleExamples)
     };
     for (const DoubleRow &row : rows) {
         SCOPED_TRACE(row.name);
-        std::string error;
         dec::DoubleResult result{};
-        try {
-            result = row.operation();
-        } catch (const ERunTimeError &caught) {
-            error = caught.what();
-        }
+        const std::string error = ErrorOfRun(row.operation, result);
         EXPECT_EQ(error, row.error);
         if (error.empty()) {
             EXPECT_TRUE(Identical(result.shown, row.shown)) << Text(result.shown) << " instead of " << Text(row.shown);
