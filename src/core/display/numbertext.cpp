@@ -132,8 +132,8 @@ struct Digits18 {
 
 // The same digits from the library: to_chars expands the exact value and
 // rounds it to nearest, ties to even, whatever the rounding mode. It takes
-// ten to a hundred times as long as the table, so it only settles the
-// fractions that lie next to one half.
+// 15 to 200 times as long as the table (more the larger the exponent), so it
+// only settles the fractions that lie next to one half.
 Digits18 LibraryEighteenDigits(Extended magnitude)
 {
     char text[32]; // d.ddddddddddddddddde+k
@@ -147,8 +147,8 @@ Digits18 LibraryEighteenDigits(Extended magnitude)
     return {lead * kTen17 + rest, k};
 }
 
-// m * 10^q for 10^q ~ P * 2^exponent as a 64.64 fixed-point number, with an
-// error of a few units of 2^-64.
+// m * 2^e * 10^q, for 10^q ~ P * 2^exponent, as a 64.64 fixed-point number
+// with an error of a few units of 2^-64.
 u128 ScaleSignificand(u64 m, int e, const PowerOfTen &power)
 {
     // m * P as a 192-bit number hi:mid:lo.
