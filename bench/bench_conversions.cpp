@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,14 +51,9 @@ std::vector<Extended> FullRangeValues()
     std::mt19937_64 random(7);
     std::vector<Extended> values;
     while (values.size() < 1024) {
-        std::uint64_t significand = random() | (std::uint64_t{1} << 63);
+        const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
         const auto signAndExponent = static_cast<std::uint16_t>(1 + random() % 0x7FFE);
-        unsigned char bytes[sizeof(Extended)] = {};
-        std::memcpy(bytes, &significand, 8);
-        std::memcpy(bytes + 8, &signAndExponent, 2);
-        Extended value;
-        std::memcpy(&value, bytes, sizeof value);
-        values.push_back(value);
+        values.push_back(vesk::ExtendedFromBits(significand, signAndExponent));
     }
     return values;
 }
@@ -73,15 +67,15 @@ const std::vector<Extended> &Inputs(int set)
 
 // The display texts of the inputs, and the same texts with a decimal point
 // for strtold (the benchmark runs in the C locale).
-struct TTexts {
+struct TextSet {
     std::vector<std::string> display;
     std::vector<std::string> withPoint;
 };
 
-const TTexts &Texts(int set)
+const TextSet &Texts(int set)
 {
-    static TTexts texts[2];
-    TTexts &result = texts[set];
+    static TextSet texts[2];
+    TextSet &result = texts[set];
     if (result.display.empty()) {
         for (const Extended value : Inputs(set)) {
             std::string text = vesk::NumberToDisplayText(value);
@@ -93,62 +87,54 @@ const TTexts &Texts(int set)
     return result;
 }
 
-void SetLabel(benchmark::State &state)
+// Converts every input once per iteration; the label names the input set.
+template <class Input, class Convert>
+void ConvertAll(benchmark::State &state, const std::vector<Input> &inputs, Convert convert)
 {
+    for (auto _ : state) {
+        for (const Input &input : inputs)
+            convert(input);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
     state.SetLabel(state.range(0) == 0 ? "everyday" : "full range");
+}
+
+int InputSet(const benchmark::State &state)
+{
+    return static_cast<int>(state.range(0));
 }
 
 void BM_NumberToDisplayText(benchmark::State &state)
 {
-    const std::vector<Extended> &values = Inputs(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (const Extended value : values) {
-            std::string text = vesk::NumberToDisplayText(value);
-            benchmark::DoNotOptimize(text.data());
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
-    SetLabel(state);
+    ConvertAll(state, Inputs(InputSet(state)), [](Extended value) {
+        std::string text = vesk::NumberToDisplayText(value);
+        benchmark::DoNotOptimize(text.data());
+    });
 }
 
 void BM_Snprintf17Le(benchmark::State &state)
 {
-    const std::vector<Extended> &values = Inputs(static_cast<int>(state.range(0)));
     char buffer[64];
-    for (auto _ : state) {
-        for (const Extended value : values) {
-            std::snprintf(buffer, sizeof buffer, "%.17Le", value);
-            benchmark::DoNotOptimize(buffer);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
-    SetLabel(state);
+    ConvertAll(state, Inputs(InputSet(state)), [&buffer](Extended value) {
+        std::snprintf(buffer, sizeof buffer, "%.17Le", value);
+        benchmark::DoNotOptimize(buffer);
+    });
 }
 
 void BM_DisplayTextToNumber(benchmark::State &state)
 {
-    const std::vector<std::string> &texts = Texts(static_cast<int>(state.range(0))).display;
-    for (auto _ : state) {
-        for (const std::string &text : texts) {
-            Extended value = vesk::DisplayTextToNumber(text);
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
-    SetLabel(state);
+    ConvertAll(state, Texts(InputSet(state)).display, [](const std::string &text) {
+        Extended value = vesk::DisplayTextToNumber(text);
+        benchmark::DoNotOptimize(value);
+    });
 }
 
 void BM_Strtold(benchmark::State &state)
 {
-    const std::vector<std::string> &texts = Texts(static_cast<int>(state.range(0))).withPoint;
-    for (auto _ : state) {
-        for (const std::string &text : texts) {
-            Extended value = std::strtold(text.c_str(), nullptr);
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
-    SetLabel(state);
+    ConvertAll(state, Texts(InputSet(state)).withPoint, [](const std::string &text) {
+        Extended value = std::strtold(text.c_str(), nullptr);
+        benchmark::DoNotOptimize(value);
+    });
 }
 
 BENCHMARK(BM_NumberToDisplayText)->Arg(0)->Arg(1);

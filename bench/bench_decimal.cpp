@@ -18,7 +18,7 @@ using vesk::Double;
 using vesk::Extended;
 namespace dec = vesk::dec;
 
-struct TCase {
+struct OperationCase {
     const char *name;
     std::function<Extended()> operation;
 };
@@ -39,9 +39,9 @@ constexpr Extended kSubnormal = std::numeric_limits<Extended>::denorm_min() * 12
 constexpr Double kDoubleMax = std::numeric_limits<Double>::max();
 constexpr Double kDoubleSubnormal = std::numeric_limits<Double>::denorm_min() * 7;
 
-const std::vector<TCase> &Cases()
+const std::vector<OperationCase> &Cases()
 {
-    static const std::vector<TCase> cases = {
+    static const std::vector<OperationCase> cases = {
         {"money: 8884,6 - 8855,74", [] { return dec::Subtract(8884.6L, 8855.74L); }},
         {"money: 19,99 X 7", [] { return dec::Multiply(19.99L, 7); }},
         {"money: 554,48 / 86,6", [] { return dec::Divide(554.48L, 86.6L); }},
@@ -76,7 +76,7 @@ const std::vector<TCase> &Cases()
 
 void BM_DecimalOperation(benchmark::State &state)
 {
-    const TCase &testCase = Cases()[static_cast<std::size_t>(state.range(0))];
+    const OperationCase &testCase = Cases()[static_cast<std::size_t>(state.range(0))];
     for (auto _ : state) {
         Extended result = testCase.operation();
         benchmark::DoNotOptimize(result);

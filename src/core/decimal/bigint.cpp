@@ -125,74 +125,98 @@ void SubtractFrom(Big &x, const Big &y)
     x.Trim();
 }
 
+namespace {
+
+// floor(n / divisor) for a one-limb divisor.
+U128 DivideByLimb(const Big &n, Limb divisor, bool &remainderNonZero)
+{
+    U128 quotient = 0;
+    Limb remainder = 0;
+    for (int i = n.size - 1; i >= 0; --i) {
+        const U128 current = (static_cast<U128>(remainder) << 64) | n.limb[i];
+        quotient = (quotient << 64) | static_cast<Limb>(current / divisor);
+        remainder = static_cast<Limb>(current % divisor);
+    }
+    remainderNonZero = remainder != 0;
+    return quotient;
+}
+
+// x * 2^shift for shift < 64 into x.size + 1 limbs.
+void ShiftedLimbs(const Big &x, int shift, Limb *out)
+{
+    out[x.size] = shift == 0 ? 0 : x.limb[x.size - 1] >> (64 - shift);
+    for (int i = x.size - 1; i > 0; --i)
+        out[i] = shift == 0 ? x.limb[i] : (x.limb[i] << shift) | (x.limb[i - 1] >> (64 - shift));
+    out[0] = x.limb[0] << shift;
+}
+
+// The quotient digit of u[j .. j+dn] / v from the top two limbs of the
+// dividend and divisor: at most one too large.
+U128 EstimateQuotientLimb(const Limb *u, const Limb *v, int j, int dn)
+{
+    const U128 top = (static_cast<U128>(u[j + dn]) << 64) | u[j + dn - 1];
+    U128 estimate = top / v[dn - 1];
+    U128 rest = top - estimate * v[dn - 1];
+    while ((estimate >> 64) != 0 || estimate * v[dn - 2] > ((rest << 64) | u[j + dn - 2])) {
+        --estimate;
+        rest += v[dn - 1];
+        if ((rest >> 64) != 0)
+            break;
+    }
+    return estimate;
+}
+
+// u[0 .. dn] -= estimate * v; when that goes below zero the estimate was one
+// too large and the divisor is added back. Returns the true quotient digit.
+U128 SubtractMultiple(Limb *u, const Limb *v, int dn, U128 estimate)
+{
+    // The borrow is carried signed.
+    S128 borrow = 0;
+    S128 t = 0;
+    for (int i = 0; i < dn; ++i) {
+        const U128 product = estimate * v[i];
+        t = static_cast<S128>(u[i]) - borrow - static_cast<S128>(static_cast<Limb>(product));
+        u[i] = static_cast<Limb>(t);
+        borrow = static_cast<S128>(product >> 64) - (t >> 64);
+    }
+    t = static_cast<S128>(u[dn]) - borrow;
+    u[dn] = static_cast<Limb>(t);
+    if (t >= 0)
+        return estimate;
+    Limb carry = 0;
+    for (int i = 0; i < dn; ++i) {
+        const U128 sum = static_cast<U128>(u[i]) + v[i] + carry;
+        u[i] = static_cast<Limb>(sum);
+        carry = static_cast<Limb>(sum >> 64);
+    }
+    u[dn] += carry;
+    return estimate - 1;
+}
+
+} // namespace
+
 // floor(n / d) for a quotient below 2^128 (Knuth's algorithm D with 64-bit
 // digits); remainderNonZero tells whether the division was inexact.
 U128 DivideSmallQuotient(const Big &n, const Big &d, bool &remainderNonZero)
 {
-    if (d.size == 1) {
-        const Limb divisor = d.limb[0];
-        U128 quotient = 0;
-        Limb remainder = 0;
-        for (int i = n.size - 1; i >= 0; --i) {
-            const U128 current = (static_cast<U128>(remainder) << 64) | n.limb[i];
-            quotient = (quotient << 64) | static_cast<Limb>(current / divisor);
-            remainder = static_cast<Limb>(current % divisor);
-        }
-        remainderNonZero = remainder != 0;
-        return quotient;
-    }
+    if (d.size == 1)
+        return DivideByLimb(n, d.limb[0], remainderNonZero);
     const int dn = d.size;
     if (n.size < dn) {
         remainderNonZero = !n.IsZero();
         return 0;
     }
-    const int m = n.size - dn;
+    // Both shifted so that the divisor's top limb has its top bit set.
     const int shift = std::countl_zero(d.limb[dn - 1]);
-    Limb v[Big::kCapacity];
+    Limb v[Big::kCapacity + 1];
     Limb u[Big::kCapacity + 1];
-    for (int i = dn - 1; i > 0; --i)
-        v[i] = shift == 0 ? d.limb[i] : (d.limb[i] << shift) | (d.limb[i - 1] >> (64 - shift));
-    v[0] = d.limb[0] << shift;
-    u[n.size] = shift == 0 ? 0 : n.limb[n.size - 1] >> (64 - shift);
-    for (int i = n.size - 1; i > 0; --i)
-        u[i] = shift == 0 ? n.limb[i] : (n.limb[i] << shift) | (n.limb[i - 1] >> (64 - shift));
-    u[0] = n.limb[0] << shift;
+    ShiftedLimbs(d, shift, v);
+    ShiftedLimbs(n, shift, u);
 
     U128 quotient = 0;
-    for (int j = m; j >= 0; --j) {
-        const U128 top = (static_cast<U128>(u[j + dn]) << 64) | u[j + dn - 1];
-        U128 estimate = top / v[dn - 1];
-        U128 rest = top - estimate * v[dn - 1];
-        while ((estimate >> 64) != 0 ||
-               estimate * v[dn - 2] > ((rest << 64) | u[j + dn - 2])) {
-            --estimate;
-            rest += v[dn - 1];
-            if ((rest >> 64) != 0)
-                break;
-        }
-        // u[j .. j+dn] -= estimate * v, with the borrow in a signed carry.
-        S128 borrow = 0;
-        S128 t = 0;
-        for (int i = 0; i < dn; ++i) {
-            const U128 product = estimate * v[i];
-            t = static_cast<S128>(u[i + j]) - borrow - static_cast<S128>(static_cast<Limb>(product));
-            u[i + j] = static_cast<Limb>(t);
-            borrow = static_cast<S128>(product >> 64) - (t >> 64);
-        }
-        t = static_cast<S128>(u[j + dn]) - borrow;
-        u[j + dn] = static_cast<Limb>(t);
-        if (t < 0) {
-            // The estimate was one too large: add the divisor back.
-            --estimate;
-            Limb carry = 0;
-            for (int i = 0; i < dn; ++i) {
-                const U128 sum = static_cast<U128>(u[i + j]) + v[i] + carry;
-                u[i + j] = static_cast<Limb>(sum);
-                carry = static_cast<Limb>(sum >> 64);
-            }
-            u[j + dn] += carry;
-        }
-        quotient = (quotient << 64) | static_cast<Limb>(estimate);
+    for (int j = n.size - dn; j >= 0; --j) {
+        const U128 digit = SubtractMultiple(u + j, v, dn, EstimateQuotientLimb(u, v, j, dn));
+        quotient = (quotient << 64) | static_cast<Limb>(digit);
     }
     remainderNonZero = std::any_of(u, u + dn, [](Limb limb) { return limb != 0; });
     return quotient;

@@ -25,9 +25,9 @@
 //
 // The integers stay small: a sum whose smaller term lies far below the
 // larger one's last place has that term replaced by a tiny stand-in (see
-// AddExact), and a product or quotient far outside the range is recognised
-// from the exponents before any power of five is built. No intermediate
-// holds more than about 16,000 bits.
+// StandInForFarTerm), and a product or quotient far outside the range is
+// recognised from the exponents before any power of five is built. No
+// intermediate holds more than about 16,000 bits.
 
 namespace vesk::dec {
 
@@ -107,16 +107,10 @@ struct FloatBits {
 
 FloatBits Decode(Extended x)
 {
-    static_assert(sizeof(Extended) >= 10);
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    Limb significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    const int biased = signAndExponent & 0x7FFF;
+    const ExtendedBits bits = BitsOfExtended(x);
+    const int biased = bits.signAndExponent & 0x7FFF;
     // Exponent field 0 is a subnormal: significand * 2^-16445.
-    return {(signAndExponent & 0x8000) != 0, significand, std::max(biased, 1) - 16383 - 63};
+    return {(bits.signAndExponent & 0x8000) != 0, bits.significand, std::max(biased, 1) - 16383 - 63};
 }
 
 FloatBits Decode(Double x)
@@ -140,13 +134,7 @@ Extended Encode<Extended>(bool negative, Limb significand, int exponent)
 {
     const bool normal = (significand >> 63) != 0;
     const auto biased = static_cast<std::uint16_t>(normal ? exponent + 63 + 16383 : 0);
-    const auto signAndExponent = static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0));
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    Extended value;
-    std::memcpy(&value, bytes, sizeof bytes);
-    return value;
+    return ExtendedFromBits(significand, static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0)));
 }
 
 template <>
@@ -371,6 +359,42 @@ Big OnLattice(const DecimalOperand &x, int exp2, int exp5)
     return scaled;
 }
 
+// Orders two nonzero terms so that a is the larger and replaces a term b far
+// below a's last place by a stand-in.
+void StandInForFarTerm(DecimalOperand &a, DecimalOperand &b)
+{
+    Log2Range aBounds = Log2Bounds(a);
+    Log2Range bBounds = Log2Bounds(b);
+    if (aBounds.low + aBounds.high < bBounds.low + bBounds.high) {
+        std::swap(a, b);
+        std::swap(aBounds, bBounds);
+    }
+    // A term far below the larger one's last place would make the exact
+    // sum thousands of digits long (1E4000 + 1E-4000). It only tells on
+    // which side of a the sum lies, so it is replaced by a stand-in of
+    // the same sign, half of the unit u below.
+    //
+    // Let E <= floor(log2|a|) - 66, so that 2^E is at most half a unit in
+    // the last place of a 64-bit significand for every value within
+    // |a| / 4 of a, and u = 2^min(a.exp2, E) * 5^min(a.exp5, 0). Both a
+    // and 2^E are integral multiples of u, hence so are all values of
+    // either format near a and all midpoints between them: every point
+    // where rounding to nearest changes its result, the overflow
+    // threshold included. If 0 < |b| < u (so |b| < |a| / 4), a + b lies
+    // strictly between the neighbouring multiples a and a + sign(b) u,
+    // where no such point is, and a + sign(b) u / 2 lies there too: both
+    // round alike, in both formats. The stand-in keeps the lattice of a
+    // sum at about 2^E, so no term holds more than about 16,000 bits.
+    const int grid = static_cast<int>(std::floor(aBounds.low)) - kFinestPrecision - 2;
+    const int unit2 = std::min(a.exp2, grid);
+    const int unit5 = std::min(a.exp5, 0);
+    if (bBounds.high < unit2 + unit5 * kLog2Of5 - 1e-6) {
+        b.mantissa = 1;
+        b.exp2 = unit2 - 1;
+        b.exp5 = unit5;
+    }
+}
+
 ExactQuotient AddExact(DecimalOperand a, DecimalOperand b)
 {
     if (a.mantissa == 0)
@@ -381,36 +405,7 @@ ExactQuotient AddExact(DecimalOperand a, DecimalOperand b)
         b.exp2 = a.exp2;
         b.exp5 = a.exp5;
     } else {
-        Log2Range aBounds = Log2Bounds(a);
-        Log2Range bBounds = Log2Bounds(b);
-        if (aBounds.low + aBounds.high < bBounds.low + bBounds.high) {
-            std::swap(a, b);
-            std::swap(aBounds, bBounds);
-        }
-        // A term far below the larger one's last place would make the exact
-        // sum thousands of digits long (1E4000 + 1E-4000). It only tells on
-        // which side of a the sum lies, so it is replaced by a stand-in of
-        // the same sign, half of the unit u below.
-        //
-        // Let E <= floor(log2|a|) - 66, so that 2^E is at most half a unit in
-        // the last place of a 64-bit significand for every value within
-        // |a| / 4 of a, and u = 2^min(a.exp2, E) * 5^min(a.exp5, 0). Both a
-        // and 2^E are integral multiples of u, hence so are all values of
-        // either format near a and all midpoints between them: every point
-        // where rounding to nearest changes its result, the overflow
-        // threshold included. If 0 < |b| < u (so |b| < |a| / 4), a + b lies
-        // strictly between the neighbouring multiples a and a + sign(b) u,
-        // where no such point is, and a + sign(b) u / 2 lies there too: both
-        // round alike, in both formats. The stand-in keeps the lattice of a
-        // sum at about 2^E, so no term holds more than about 16,000 bits.
-        const int grid = static_cast<int>(std::floor(aBounds.low)) - kFinestPrecision - 2;
-        const int unit2 = std::min(a.exp2, grid);
-        const int unit5 = std::min(a.exp5, 0);
-        if (bBounds.high < unit2 + unit5 * kLog2Of5 - 1e-6) {
-            b.mantissa = 1;
-            b.exp2 = unit2 - 1;
-            b.exp5 = unit5;
-        }
+        StandInForFarTerm(a, b);
     }
     // The common lattice keeps the powers of five in the denominator, so
     // that each term is one small number times a power of five.

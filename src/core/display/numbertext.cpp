@@ -2,11 +2,12 @@
 
 #include "core/floating/checkedfloat.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <locale.h>
 #include <stdlib.h>
@@ -31,8 +32,8 @@ constexpr u64 kTen15 = 1000000000000000ULL;
 // 10^q as a 128-bit significand P (truncated) with a binary exponent, so that
 // m * P gives N and 64 bits of its fraction with an error of a few units in
 // the last fraction bit. Only when that fraction lies next to one half does
-// the rounding direction need the exact value; then a big-integer comparison
-// decides, which also settles exact ties (to even).
+// the rounding direction need the exact value; then the library's exact
+// conversion decides, which also settles exact ties (to even).
 
 constexpr int kMinPower = -4960; // 10^q for q from kMinPower ...
 constexpr int kMaxPower = 4990;  // ... up to kMaxPower
@@ -115,106 +116,6 @@ const PowerTable &Powers()
     return table;
 }
 
-// Just enough of a big unsigned integer for the exact comparison.
-class BigInt {
-public:
-    explicit BigInt(u64 value) { FLimbs[0] = value, FSize = 1; }
-
-    void MultiplyByPowerOfFive(int n)
-    {
-        while (n > 0) {
-            const int step = n < 27 ? n : 27; // 5^27 < 2^63
-            u64 factor = 1;
-            for (int i = 0; i < step; ++i)
-                factor *= 5;
-            MultiplySmall(factor);
-            n -= step;
-        }
-    }
-
-    void ShiftLeft(int bits)
-    {
-        const int limbShift = bits / 64;
-        const int bitShift = bits % 64;
-        if (bitShift != 0) {
-            u64 carry = 0;
-            for (int i = 0; i < FSize; ++i) {
-                const u64 limb = FLimbs[i];
-                FLimbs[i] = (limb << bitShift) | carry;
-                carry = limb >> (64 - bitShift);
-            }
-            if (carry != 0)
-                Push(carry);
-        }
-        if (limbShift != 0) {
-            Require(FSize + limbShift);
-            for (int i = FSize - 1; i >= 0; --i)
-                FLimbs[i + limbShift] = FLimbs[i];
-            for (int i = 0; i < limbShift; ++i)
-                FLimbs[i] = 0;
-            FSize += limbShift;
-        }
-    }
-
-    friend int Compare(const BigInt &a, const BigInt &b)
-    {
-        if (a.FSize != b.FSize)
-            return a.FSize < b.FSize ? -1 : 1;
-        for (int i = a.FSize - 1; i >= 0; --i) {
-            if (a.FLimbs[i] != b.FLimbs[i])
-                return a.FLimbs[i] < b.FLimbs[i] ? -1 : 1;
-        }
-        return 0;
-    }
-
-private:
-    static constexpr int kCapacity = 256; // 16384 bits; the operands need < 12000
-
-    void MultiplySmall(u64 factor)
-    {
-        u64 carry = 0;
-        for (int i = 0; i < FSize; ++i) {
-            const u128 product = u128(FLimbs[i]) * factor + carry;
-            FLimbs[i] = static_cast<u64>(product);
-            carry = static_cast<u64>(product >> 64);
-        }
-        if (carry != 0)
-            Push(carry);
-    }
-
-    void Push(u64 limb)
-    {
-        Require(FSize + 1);
-        FLimbs[FSize++] = limb;
-    }
-
-    static void Require(int size)
-    {
-        if (size > kCapacity)
-            std::abort(); // cannot happen for the operands of one comparison
-    }
-
-    std::array<u64, kCapacity> FLimbs{};
-    int FSize = 0;
-};
-
-// Sign of m * 2^e * 10^q - (I + 1/2), exactly.
-int CompareWithHalf(u64 m, int e, int q, u64 integer)
-{
-    BigInt left(m);
-    BigInt right(2 * integer + 1);
-    if (q >= 0)
-        left.MultiplyByPowerOfFive(q);
-    else
-        right.MultiplyByPowerOfFive(-q);
-    const int shift = e + q + 1;
-    if (shift >= 0)
-        left.ShiftLeft(shift);
-    else
-        right.ShiftLeft(-shift);
-    return Compare(left, right);
-}
-
 // floor(log10(m * 2^e)) or one less, for m with its top bit set.
 int EstimateDecimalExponent(int e)
 {
@@ -229,26 +130,46 @@ struct Digits18 {
     int k;
 };
 
-Digits18 EighteenDigits(u64 m, int e)
+// The same digits from the library: to_chars expands the exact value and
+// rounds it to nearest, ties to even, whatever the rounding mode. It takes
+// 15 to 200 times as long as the table (more the larger the exponent), so it
+// only settles the fractions that lie next to one half.
+Digits18 LibraryEighteenDigits(Extended magnitude)
+{
+    char text[32]; // d.ddddddddddddddddde+k
+    const char *const end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
+    u64 lead = 0, rest = 0;
+    std::from_chars(text, text + 1, lead);
+    std::from_chars(text + 2, text + 19, rest);
+    int k = 0;
+    std::from_chars(text + (text[20] == '+' ? 21 : 20), end, k);
+    return {lead * kTen17 + rest, k};
+}
+
+// m * 2^e * 10^q, for 10^q ~ P * 2^exponent, as a 64.64 fixed-point number
+// with an error of a few units of 2^-64.
+u128 ScaleSignificand(u64 m, int e, const PowerOfTen &power)
+{
+    // m * P as a 192-bit number hi:mid:lo.
+    const u128 low = u128(m) * static_cast<u64>(power.significand);
+    const u128 high = u128(m) * static_cast<u64>(power.significand >> 64);
+    const u64 lo = static_cast<u64>(low);
+    const u128 upper = (low >> 64) + high; // bits 64..191, no overflow
+    // The value is (upper:lo) * 2^(e + exponent); keep 64 fraction bits.
+    const int shift = -(e + power.exponent) - 64; // about 64..72
+    if (shift >= 64)
+        return upper >> (shift - 64);
+    return (upper << (64 - shift)) | (lo >> shift);
+}
+
+// magnitude = m * 2^e with the top bit of m set.
+Digits18 EighteenDigits(u64 m, int e, Extended magnitude)
 {
     const PowerTable &powers = Powers();
     int k = EstimateDecimalExponent(e);
     for (;;) {
-        const int q = 17 - k;
-        const PowerOfTen &power = powers[q];
-        // m * P as a 192-bit number hi:mid:lo.
-        const u128 low = u128(m) * static_cast<u64>(power.significand);
-        const u128 high = u128(m) * static_cast<u64>(power.significand >> 64);
-        const u64 lo = static_cast<u64>(low);
-        const u128 upper = (low >> 64) + high; // bits 64..191, no overflow
-        // The value is (upper:lo) * 2^(e + exponent); keep 64 fraction bits.
-        const int shift = -(e + power.exponent) - 64; // about 64..72
-        u128 scaled;
-        if (shift >= 64) {
-            scaled = upper >> (shift - 64);
-        } else {
-            scaled = (upper << (64 - shift)) | (lo >> shift);
-        }
+        const u128 scaled = ScaleSignificand(m, e, powers[17 - k]);
         const u64 integer = static_cast<u64>(scaled >> 64);
         const u64 fraction = static_cast<u64>(scaled);
 
@@ -260,16 +181,9 @@ Digits18 EighteenDigits(u64 m, int e)
         // one half before trusting the fraction.
         constexpr u64 kHalf = u64{1} << 63;
         constexpr u64 kMargin = 1 << 12;
-        bool up;
-        if (fraction > kHalf + kMargin) {
-            up = true;
-        } else if (fraction + kMargin < kHalf) {
-            up = false;
-        } else {
-            const int sign = CompareWithHalf(m, e, q, integer);
-            up = sign > 0 || (sign == 0 && (integer & 1) != 0);
-        }
-        const u64 digits = integer + (up ? 1 : 0);
+        if (fraction <= kHalf + kMargin && fraction + kMargin >= kHalf)
+            return LibraryEighteenDigits(magnitude);
+        const u64 digits = integer + (fraction > kHalf ? 1 : 0);
         if (digits < kTen17) { // one too big
             --k;
             continue;
@@ -278,19 +192,6 @@ Digits18 EighteenDigits(u64 m, int e)
             return {kTen17, k + 1};
         return {digits, k};
     }
-}
-
-char *WriteDigits(char *out, u64 value)
-{
-    char buffer[24];
-    int length = 0;
-    do {
-        buffer[length++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (length > 0)
-        *out++ = buffer[--length];
-    return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -358,11 +259,7 @@ bool ScaleByPowerOfTen(u64 w, std::int64_t s, Extended &result)
     const std::int64_t biased = (significand >> 63) != 0 ? binary + 63 + 16383 : 0;
     if (biased >= 0x7FFF)
         return false;
-    unsigned char bytes[sizeof(Extended)] = {};
-    const auto signAndExponent = static_cast<std::uint16_t>(biased);
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    std::memcpy(&result, bytes, sizeof result);
+    result = ExtendedFromBits(significand, static_cast<std::uint16_t>(biased));
     return true;
 }
 
@@ -388,219 +285,238 @@ locale_t CLocale()
 // them is not 0, which keeps the value on the same side of every midpoint.
 constexpr std::size_t kMaxSignificantDigits = 12500;
 
-} // namespace
-
-std::string NumberToDisplayText(Extended value)
-{
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof value);
+// The fields of an Extended: value = (-1)^negative * m * 2^(biased - 16446),
+// subnormal numbers (biased 0) having the exponent of biased 1.
+struct ExtendedFields {
+    bool negative;
+    int biased;
     u64 m;
-    std::uint16_t signAndExponent;
-    std::memcpy(&m, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    const bool negative = (signAndExponent & 0x8000) != 0;
-    const int biased = signAndExponent & 0x7FFF;
+};
 
-    if (biased == 0x7FFF) { // never reaches the display; do not crash on it
-        if ((m << 1) == 0 && (m >> 63) != 0)
-            return negative ? "-INF" : "INF";
-        return "NAN";
-    }
-    if (m == 0)
-        return "0";
-    // value = m * 2^e; subnormals (biased 0) have the exponent of biased 1.
-    int e = (biased == 0 ? 1 : biased) - 16383 - 63;
-    const int zeros = std::countl_zero(m);
-    m <<= zeros;
-    e -= zeros;
-
-    const Digits18 eighteen = EighteenDigits(m, e);
-    // Half-up to 15 digits from the 18.
-    u64 digits = eighteen.digits / 1000;
-    int exponent = eighteen.k + 1; // digits in front of the decimal point
-    if (eighteen.digits % 1000 >= 500)
-        ++digits;
-    if (digits == kTen15) {
-        digits = 1;
-        ++exponent;
-    }
-    while (digits % 10 == 0)
-        digits /= 10;
-
-    char text[48];
-    char digitText[24];
-    const int count = static_cast<int>(WriteDigits(digitText, digits) - digitText);
-    char *out = text;
-    if (negative)
-        *out++ = '-';
-    if (exponent > 15 || exponent < -3) {
-        *out++ = digitText[0];
-        if (count > 1) {
-            *out++ = ',';
-            std::memcpy(out, digitText + 1, count - 1);
-            out += count - 1;
-        }
-        *out++ = 'E';
-        int power = exponent - 1;
-        if (power < 0) {
-            *out++ = '-';
-            power = -power;
-        }
-        out = WriteDigits(out, static_cast<u64>(power));
-    } else if (exponent <= 0) {
-        *out++ = '0';
-        *out++ = ',';
-        for (int i = 0; i < -exponent; ++i)
-            *out++ = '0';
-        std::memcpy(out, digitText, count);
-        out += count;
-    } else {
-        for (int i = 0; i < exponent; ++i)
-            *out++ = i < count ? digitText[i] : '0';
-        if (count > exponent) {
-            *out++ = ',';
-            std::memcpy(out, digitText + exponent, count - exponent);
-            out += count - exponent;
-        }
-    }
-    return std::string(text, out);
+ExtendedFields Unpack(Extended value)
+{
+    const ExtendedBits bits = BitsOfExtended(value);
+    return {(bits.signAndExponent & 0x8000) != 0, bits.signAndExponent & 0x7FFF, bits.significand};
 }
 
-TextReading ReadDisplayText(std::string_view text, Extended &value)
+// The digits the display shows: half-up to 15 digits from the 18, without
+// trailing zeros, and how many of them stand in front of the decimal point.
+struct DisplayDigits {
+    u64 digits;
+    int exponent;
+};
+
+DisplayDigits FifteenDigits(const ExtendedFields &fields, Extended magnitude)
+{
+    int e = (fields.biased == 0 ? 1 : fields.biased) - 16383 - 63;
+    const int zeros = std::countl_zero(fields.m);
+    const Digits18 eighteen = EighteenDigits(fields.m << zeros, e - zeros, magnitude);
+    DisplayDigits shown{eighteen.digits / 1000, eighteen.k + 1};
+    if (eighteen.digits % 1000 >= 500)
+        ++shown.digits;
+    if (shown.digits == kTen15) {
+        shown.digits = 1;
+        ++shown.exponent;
+    }
+    while (shown.digits % 10 == 0)
+        shown.digits /= 10;
+    return shown;
+}
+
+char *Append(char *out, const char *from, std::ptrdiff_t count)
+{
+    std::memcpy(out, from, static_cast<std::size_t>(count));
+    return out + count;
+}
+
+// d,dddE-x: the first digit, the others after the comma, the power of ten.
+char *WriteExponentForm(char *out, char *end, std::string_view digits, int exponent)
+{
+    *out++ = digits[0];
+    if (digits.size() > 1) {
+        *out++ = ',';
+        out = Append(out, digits.data() + 1, static_cast<std::ptrdiff_t>(digits.size() - 1));
+    }
+    *out++ = 'E';
+    return std::to_chars(out, end, exponent - 1).ptr;
+}
+
+// 0,000ddd or ddd000 or ddd,ddd for exponent digits in front of the comma.
+char *WriteFixedForm(char *out, std::string_view digits, int exponent)
+{
+    const auto count = static_cast<int>(digits.size());
+    if (exponent <= 0) {
+        *out++ = '0';
+        *out++ = ',';
+        out = std::fill_n(out, -exponent, '0');
+        return Append(out, digits.data(), count);
+    }
+    out = Append(out, digits.data(), std::min(count, exponent));
+    out = std::fill_n(out, std::max(exponent - count, 0), '0');
+    if (count > exponent) {
+        *out++ = ',';
+        out = Append(out, digits.data() + exponent, count - exponent);
+    }
+    return out;
+}
+
+// A display text taken apart: the sign, the significant digits (first to
+// last, with at most the one comma between them: count digits) and the
+// value 0,d1d2d3... * 10^pointPosition. count is 0 for a zero.
+struct DisplayNumber {
+    bool negative = false;
+    const char *first = nullptr;
+    const char *last = nullptr;
+    std::size_t count = 0;
+    std::int64_t pointPosition = 0;
+};
+
+// The digits of a display text and where its comma stands.
+struct DigitRun {
+    const char *integerBegin;
+    const char *integerEnd;
+    const char *fractionBegin;
+    const char *fractionEnd;
+    bool comma;
+};
+
+const char *SkipDigits(const char *p, const char *end)
+{
+    while (p != end && *p >= '0' && *p <= '9')
+        ++p;
+    return p;
+}
+
+const char *SkipBlanks(const char *p, const char *end)
+{
+    while (p != end && *p == ' ')
+        ++p;
+    return p;
+}
+
+bool ReadSign(const char *&p, const char *end)
+{
+    if (p == end || (*p != '+' && *p != '-'))
+        return false;
+    return *p++ == '-';
+}
+
+// The exponent after "E" or "e": reading stops once it reaches 500, and any
+// further digit is left over and makes the text invalid.
+int ReadExponent(const char *&p, const char *end)
+{
+    if (p == end || (*p != 'E' && *p != 'e'))
+        return 0;
+    ++p;
+    const bool negative = ReadSign(p, end);
+    int exponent = 0;
+    while (p != end && *p >= '0' && *p <= '9' && exponent < 500) {
+        exponent = exponent * 10 + (*p - '0');
+        ++p;
+    }
+    return negative ? -exponent : exponent;
+}
+
+// The significant part of the digits lies between the first and the last
+// digit that is not 0.
+void FindSignificantDigits(const DigitRun &run, int exponent, DisplayNumber &number)
+{
+    const char *first = run.integerBegin;
+    while (first != run.fractionEnd && (*first == '0' || *first == ','))
+        ++first;
+    if (first == run.fractionEnd)
+        return; // a zero
+    const char *last = run.fractionEnd; // one past the last significant digit
+    while (last[-1] == '0' || last[-1] == ',')
+        --last;
+    number.first = first;
+    number.last = last;
+    number.count = static_cast<std::size_t>(last - first);
+    if (first < run.integerEnd) {
+        number.pointPosition = run.integerEnd - first;
+        if (run.comma && last > run.integerEnd)
+            --number.count; // the comma lies between first and last
+    } else {
+        number.pointPosition = -(first - run.fractionBegin);
+    }
+    number.pointPosition += exponent;
+}
+
+// Blanks, sign, digits, comma, digits, exponent, blanks; false for any other
+// text.
+bool ScanDisplayText(std::string_view text, DisplayNumber &number)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
-
-    while (p != end && *p == ' ')
-        ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    const char *const integerBegin = p;
-    while (p != end && *p >= '0' && *p <= '9')
-        ++p;
-    const char *const integerEnd = p;
-    const char *fractionBegin = p;
-    const char *fractionEnd = p;
-    bool comma = false;
+    p = SkipBlanks(p, end);
+    number.negative = ReadSign(p, end);
+    DigitRun run{p, SkipDigits(p, end), nullptr, nullptr, false};
+    p = run.fractionBegin = run.fractionEnd = run.integerEnd;
     if (p != end && *p == ',') {
-        comma = true;
-        fractionBegin = ++p;
-        while (p != end && *p >= '0' && *p <= '9')
-            ++p;
-        fractionEnd = p;
+        run.comma = true;
+        run.fractionBegin = ++p;
+        p = run.fractionEnd = SkipDigits(p, end);
     }
-    if (integerBegin == integerEnd && !comma)
-        return TextReading::trNotANumber;
-    int exponent = 0;
-    if (p != end && (*p == 'E' || *p == 'e')) {
-        ++p;
-        bool negativeExponent = false;
-        if (p != end && (*p == '+' || *p == '-')) {
-            negativeExponent = *p == '-';
-            ++p;
-        }
-        // Reading stops once the exponent reaches 500; any further digit is
-        // left over and makes the text invalid below.
-        while (p != end && *p >= '0' && *p <= '9' && exponent < 500) {
-            exponent = exponent * 10 + (*p - '0');
-            ++p;
-        }
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    while (p != end && *p == ' ')
-        ++p;
-    if (p != end)
-        return TextReading::trNotANumber;
+    if (run.integerBegin == run.integerEnd && !run.comma)
+        return false;
+    const int exponent = ReadExponent(p, end);
+    if (SkipBlanks(p, end) != end)
+        return false;
+    FindSignificantDigits(run, exponent, number);
+    return true;
+}
 
-    // The digits run from integerBegin to fractionEnd with at most the one
-    // comma at integerEnd between them. Their significant part lies between
-    // the first and the last digit that is not 0; the value is
-    // 0,d1d2d3... * 10^pointPosition.
-    const char *first = integerBegin;
-    while (first != fractionEnd && (*first == '0' || *first == ','))
-        ++first;
-    if (first == fractionEnd) {
-        value = negative ? -0.0L : 0.0L;
-        return TextReading::trNumber;
-    }
-    const char *last = fractionEnd; // one past the last significant digit
-    while (last[-1] == '0' || last[-1] == ',')
-        --last;
-    std::size_t count = static_cast<std::size_t>(last - first);
-    std::int64_t pointPosition;
-    if (first < integerEnd) {
-        pointPosition = integerEnd - first;
-        if (comma && last > integerEnd)
-            --count; // the comma lies between first and last
-    } else {
-        pointPosition = -(first - fractionBegin);
-    }
-    pointPosition += exponent;
+Extended Signed(const DisplayNumber &number, Extended magnitude)
+{
+    return number.negative ? -magnitude : magnitude;
+}
 
-    // Far outside the range: overflow, or a value that is 0 in Extended.
-    if (pointPosition > 5000)
-        return TextReading::trOutOfRange;
-    if (pointPosition < -5000) {
-        value = negative ? -0.0L : 0.0L;
-        return TextReading::trNumber;
+// Up to 19 digits form an exact integer, and a power of ten up to 10^27 is
+// exact, so one multiplication or division rounds the exact value once;
+// further out the table of powers decides when it can.
+bool ReadFewDigits(const DisplayNumber &number, Extended &value)
+{
+    u64 digits = 0;
+    for (const char *d = number.first; d != number.last; ++d) {
+        if (*d != ',')
+            digits = digits * 10 + static_cast<u64>(*d - '0');
     }
-
-    // Exact fast path: up to 19 digits form an exact integer, and a power of
-    // ten up to 10^27 is exact, so one multiplication or division rounds the
-    // exact value once.
-    if (count <= 19) {
-        u64 digits = 0;
-        for (const char *d = first; d != last; ++d) {
-            if (*d != ',')
-                digits = digits * 10 + static_cast<u64>(*d - '0');
-        }
-        const std::int64_t scale = pointPosition - static_cast<std::int64_t>(count);
-        if (scale >= -27 && scale <= 27) {
-            volatile Extended integer = static_cast<Extended>(digits);
-            volatile Extended result = scale >= 0 ? integer * kExactPowers[scale]
-                                                  : integer / kExactPowers[-scale];
-            value = negative ? -result : result;
-            return TextReading::trNumber;
-        }
-        Extended result;
-        if (ScaleByPowerOfTen(digits, scale, result)) {
-            value = negative ? -result : result;
-            return TextReading::trNumber;
-        }
+    const std::int64_t scale = number.pointPosition - static_cast<std::int64_t>(number.count);
+    if (scale >= -27 && scale <= 27) {
+        volatile Extended integer = static_cast<Extended>(digits);
+        volatile Extended result = scale >= 0 ? integer * kExactPowers[scale] : integer / kExactPowers[-scale];
+        value = Signed(number, result);
+        return true;
     }
+    Extended result;
+    if (!ScaleByPowerOfTen(digits, scale, result))
+        return false;
+    value = Signed(number, result);
+    return true;
+}
 
-    // General path: a C-locale text "0.dddd...e<pointPosition>" read by
-    // strtold_l, which rounds the exact value correctly.
+// A C-locale text "0.dddd...e<pointPosition>" read by strtold_l, which rounds
+// the exact value correctly.
+TextReading ReadManyDigits(const DisplayNumber &number, Extended &value)
+{
     std::string buffer;
-    const std::size_t kept = count < kMaxSignificantDigits ? count : kMaxSignificantDigits;
+    const std::size_t kept = std::min(number.count, kMaxSignificantDigits);
     buffer.reserve(kept + 32);
-    buffer += negative ? "-0." : "0.";
+    buffer += number.negative ? "-0." : "0.";
     std::size_t taken = 0;
-    const char *d = first;
-    for (; d != last && taken < kept; ++d) {
+    for (const char *d = number.first; d != number.last && taken < kept; ++d) {
         if (*d != ',') {
             buffer += *d;
             ++taken;
         }
     }
-    if (taken < count) {
+    if (taken < number.count) {
         // Trailing zeros were removed, so the digits left over are not all 0.
         buffer += '1';
     }
     buffer += 'e';
-    char exponentText[24];
-    char *exponentEnd = exponentText;
-    std::int64_t magnitude = pointPosition;
-    if (magnitude < 0) {
-        *exponentEnd++ = '-';
-        magnitude = -magnitude;
-    }
-    exponentEnd = WriteDigits(exponentEnd, static_cast<u64>(magnitude));
-    buffer.append(exponentText, exponentEnd);
+    char exponent[24];
+    buffer.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, number.pointPosition).ptr);
 
     const Extended result = strtold_l(buffer.c_str(), nullptr, CLocale());
     if (std::isinf(result) || std::isnan(result))
@@ -609,6 +525,49 @@ TextReading ReadDisplayText(std::string_view text, Extended &value)
     return TextReading::trNumber;
 }
 
+} // namespace
+
+std::string NumberToDisplayText(Extended value)
+{
+    const ExtendedFields fields = Unpack(value);
+    if (fields.biased == 0x7FFF) { // never reaches the display; do not crash on it
+        if ((fields.m << 1) == 0 && (fields.m >> 63) != 0)
+            return fields.negative ? "-INF" : "INF";
+        return "NAN";
+    }
+    if (fields.m == 0)
+        return "0";
+    const DisplayDigits shown = FifteenDigits(fields, std::fabs(value));
+    char digits[24];
+    const std::string_view digitText(digits, std::to_chars(digits, digits + sizeof digits, shown.digits).ptr);
+
+    char text[48];
+    char *out = text;
+    if (fields.negative)
+        *out++ = '-';
+    if (shown.exponent > 15 || shown.exponent < -3)
+        out = WriteExponentForm(out, text + sizeof text, digitText, shown.exponent);
+    else
+        out = WriteFixedForm(out, digitText, shown.exponent);
+    return std::string(text, out);
+}
+
+TextReading ReadDisplayText(std::string_view text, Extended &value)
+{
+    DisplayNumber number;
+    if (!ScanDisplayText(text, number))
+        return TextReading::trNotANumber;
+    // Far outside the range: overflow, or a value that is 0 in Extended.
+    if (number.count == 0 || number.pointPosition < -5000) {
+        value = number.negative ? -0.0L : 0.0L;
+        return TextReading::trNumber;
+    }
+    if (number.pointPosition > 5000)
+        return TextReading::trOutOfRange;
+    if (number.count <= 19 && ReadFewDigits(number, value))
+        return TextReading::trNumber;
+    return ReadManyDigits(number, value);
+}
 
 Extended DisplayTextToNumber(std::string_view text)
 {
@@ -617,4 +576,5 @@ Extended DisplayTextToNumber(std::string_view text)
         NotANumber(text);
     return value;
 }
+
 } // namespace vesk

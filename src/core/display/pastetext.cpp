@@ -132,6 +132,176 @@ bool ReadGroupedInteger(std::string_view part, std::string_view mark, std::strin
     }
 }
 
+// Takes a leading "+", "-" or minus sign off rest; whether it is negative.
+bool ReadSign(std::string_view &rest)
+{
+    if (rest.starts_with('+')) {
+        rest.remove_prefix(1);
+    } else if (rest.starts_with('-')) {
+        rest.remove_prefix(1);
+        return true;
+    } else if (rest.starts_with(kMinusSign)) {
+        rest.remove_prefix(kMinusSign.size());
+        return true;
+    }
+    return false;
+}
+
+// Takes the exponent off rest: "e" or "E", an optional sign, one to six
+// digits. False for a malformed one.
+bool ReadExponent(std::string_view &rest, std::string_view &exponent)
+{
+    const std::size_t e = rest.find_first_of("eE");
+    if (e == std::string_view::npos)
+        return true;
+    std::string_view tail = rest.substr(e + 1);
+    if (tail.starts_with('+') || tail.starts_with('-'))
+        tail.remove_prefix(1);
+    if (tail.empty() || tail.size() > 6 || !AllDigits(tail))
+        return false;
+    exponent = rest.substr(e + 1);
+    rest = rest.substr(0, e);
+    return true;
+}
+
+// The marks between the digits of a mantissa.
+struct Marks {
+    std::size_t commas = 0;
+    std::size_t dots = 0;
+    std::size_t apostrophes = 0;
+    std::size_t spaces = 0;
+    char lastSeparator = 0; // the later of "," and "."
+};
+
+// False for a character that is neither a digit nor a mark.
+bool CountMarks(std::string_view mantissa, Marks &marks)
+{
+    for (std::size_t i = 0; i < mantissa.size();) {
+        const char c = mantissa[i];
+        if (IsDigit(c)) {
+            ++i;
+        } else if (c == ',' || c == '.') {
+            (c == ',' ? marks.commas : marks.dots) += 1;
+            marks.lastSeparator = c;
+            ++i;
+        } else if (c == '\'') {
+            ++marks.apostrophes;
+            ++i;
+        } else if (const std::size_t n = SpaceAt(mantissa.substr(i))) {
+            ++marks.spaces;
+            i += n;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Which of "," and "." separates decimals and what groups the integer part:
+// 0 for none, ' ' standing for any space.
+struct Separators {
+    char decimal = 0;
+    char group = 0;
+    bool ambiguous = false;
+};
+
+// One to three digits not starting with 0, the separator, exactly three
+// digits: a thousands group as much as a decimal fraction.
+bool CouldGroupThousands(std::string_view mantissa, char separator)
+{
+    const std::size_t at = mantissa.find(separator);
+    const std::string_view before = mantissa.substr(0, at);
+    const std::string_view after = mantissa.substr(at + 1);
+    return !before.empty() && before.size() <= 3 && before.front() != '0' && AllDigits(before) &&
+           after.size() == 3 && AllDigits(after);
+}
+
+// False when the marks cannot go together: two kinds of group mark, or a
+// separator repeated beside another mark.
+bool ChooseSeparators(std::string_view mantissa, const Marks &marks, Separators &separators)
+{
+    if ((marks.apostrophes > 0) + (marks.spaces > 0) > 1)
+        return false;
+    const bool otherMarks = marks.apostrophes > 0 || marks.spaces > 0;
+    separators.group = marks.apostrophes > 0 ? '\'' : (marks.spaces > 0 ? ' ' : 0);
+    if (marks.commas > 0 && marks.dots > 0) {
+        separators.decimal = marks.lastSeparator;
+        separators.group = separators.decimal == ',' ? '.' : ',';
+        return !otherMarks && (separators.decimal == ',' ? marks.commas : marks.dots) == 1;
+    }
+    if (marks.commas + marks.dots > 1) {
+        separators.group = marks.commas > 0 ? ',' : '.';
+        return !otherMarks;
+    }
+    if (marks.commas + marks.dots == 1) {
+        separators.decimal = marks.commas > 0 ? ',' : '.';
+        separators.ambiguous = !otherMarks && CouldGroupThousands(mantissa, separators.decimal);
+    }
+    return true;
+}
+
+// The integer part grouped by any of the four spaces.
+bool ReadSpaceGroupedInteger(std::string_view part, std::string &integer)
+{
+    std::string normalised;
+    for (std::size_t i = 0; i < part.size();) {
+        if (const std::size_t n = SpaceAt(part.substr(i))) {
+            normalised += ' ';
+            i += n;
+        } else {
+            normalised += part[i++];
+        }
+    }
+    return ReadGroupedInteger(normalised, " ", integer);
+}
+
+// The digits of the integer part and of the fraction; false when a part is
+// not digits in its groups, or both are empty.
+bool ReadMantissa(std::string_view mantissa, const Separators &separators, std::string &integer,
+                  std::string &fraction)
+{
+    std::string_view integerPart = mantissa;
+    if (separators.decimal != 0) {
+        const std::size_t at = mantissa.find(separators.decimal);
+        integerPart = mantissa.substr(0, at);
+        const std::string_view fractionPart = mantissa.substr(at + 1);
+        if (!AllDigits(fractionPart))
+            return false;
+        fraction = fractionPart;
+    }
+    bool read = false;
+    if (separators.group == 0) {
+        read = AllDigits(integerPart);
+        if (read)
+            integer = integerPart;
+    } else if (separators.group == ' ') {
+        read = ReadSpaceGroupedInteger(integerPart, integer);
+    } else {
+        read = ReadGroupedInteger(integerPart, std::string_view(&separators.group, 1), integer);
+    }
+    return read && !(integer.empty() && fraction.empty());
+}
+
+// The refusal of a text that reads as a number in thousands or with a
+// decimal fraction.
+PastedNumber Ambiguity(std::string_view trimmed, bool negative, const std::string &integer,
+                       const std::string &fraction, std::string_view exponent, NumberType type)
+{
+    Extended grouped = 0, decimals = 0;
+    const std::string thousands = integer + fraction;
+    if (!Round(negative, thousands, {}, exponent, type, grouped) ||
+        !Round(negative, integer, fraction, exponent, type, decimals))
+        return TooLarge();
+    std::string message = "The clipboard text \"";
+    message += trimmed;
+    message += "\" could mean ";
+    message += NumberToDisplayText(grouped);
+    message += " or ";
+    message += NumberToDisplayText(decimals);
+    message += ". Nothing was pasted.";
+    return {false, 0, std::move(message)};
+}
+
 } // namespace
 
 PastedNumber ReadPastedNumber(std::string_view text, bool ownCopy, NumberType type)
@@ -141,136 +311,17 @@ PastedNumber ReadPastedNumber(std::string_view text, bool ownCopy, NumberType ty
     if (text.size() > kMaxPastedText)
         return NoNumber();
     const std::string_view trimmed = Trimmed(text);
-    std::string_view rest = trimmed;
-
-    bool negative = false;
-    if (rest.starts_with('+')) {
-        rest.remove_prefix(1);
-    } else if (rest.starts_with('-')) {
-        negative = true;
-        rest.remove_prefix(1);
-    } else if (rest.starts_with(kMinusSign)) {
-        negative = true;
-        rest.remove_prefix(kMinusSign.size());
-    }
-
-    // The exponent: "e" or "E", an optional sign, one to six digits.
+    std::string_view mantissa = trimmed;
+    const bool negative = ReadSign(mantissa);
     std::string_view exponent;
-    const std::size_t e = rest.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        std::string_view tail = rest.substr(e + 1);
-        if (tail.starts_with('+') || tail.starts_with('-'))
-            tail.remove_prefix(1);
-        if (tail.empty() || tail.size() > 6 || !AllDigits(tail))
-            return NoNumber();
-        exponent = rest.substr(e + 1);
-        rest = rest.substr(0, e);
-    }
-
-    // The mantissa: digits, at most one decimal separator, group marks of one
-    // kind.
-    std::size_t commas = 0, dots = 0, apostrophes = 0, spaces = 0;
-    char lastSeparator = 0;
-    for (std::size_t i = 0; i < rest.size();) {
-        const char c = rest[i];
-        if (IsDigit(c)) {
-            ++i;
-        } else if (c == ',' || c == '.') {
-            (c == ',' ? commas : dots) += 1;
-            lastSeparator = c;
-            ++i;
-        } else if (c == '\'') {
-            ++apostrophes;
-            ++i;
-        } else if (const std::size_t n = SpaceAt(rest.substr(i))) {
-            ++spaces;
-            i += n;
-        } else {
-            return NoNumber();
-        }
-    }
-    if ((apostrophes > 0) + (spaces > 0) > 1)
-        return NoNumber();
-    const bool otherMarks = apostrophes > 0 || spaces > 0;
-
-    // Which of "," and "." separates decimals, and what groups the integer
-    // part: 0 for none, ' ' standing for any space.
-    char decimal = 0;
-    char group = apostrophes > 0 ? '\'' : (spaces > 0 ? ' ' : 0);
-    bool ambiguous = false;
-    if (commas > 0 && dots > 0) {
-        if (otherMarks)
-            return NoNumber();
-        decimal = lastSeparator;
-        group = decimal == ',' ? '.' : ',';
-        if ((decimal == ',' ? commas : dots) != 1)
-            return NoNumber();
-    } else if (commas + dots > 1) {
-        if (otherMarks)
-            return NoNumber();
-        group = commas > 0 ? ',' : '.';
-    } else if (commas + dots == 1) {
-        decimal = commas > 0 ? ',' : '.';
-        if (!otherMarks) {
-            // One to three digits not starting with 0, the separator, exactly
-            // three digits: a thousands group as much as a decimal fraction.
-            const std::size_t at = rest.find(decimal);
-            const std::string_view before = rest.substr(0, at);
-            const std::string_view after = rest.substr(at + 1);
-            ambiguous = !before.empty() && before.size() <= 3 && before.front() != '0' && AllDigits(before) &&
-                        after.size() == 3 && AllDigits(after);
-        }
-    }
-
+    Marks marks;
+    Separators separators;
     std::string integer, fraction;
-    std::string_view integerPart = rest;
-    if (decimal != 0) {
-        const std::size_t at = rest.find(decimal);
-        integerPart = rest.substr(0, at);
-        const std::string_view fractionPart = rest.substr(at + 1);
-        if (!AllDigits(fractionPart))
-            return NoNumber();
-        fraction = fractionPart;
-    }
-    if (group == 0) {
-        if (!AllDigits(integerPart))
-            return NoNumber();
-        integer = integerPart;
-    } else if (group == ' ') {
-        // Any of the four spaces groups: read the groups between them.
-        std::string normalised;
-        for (std::size_t i = 0; i < integerPart.size();) {
-            if (const std::size_t n = SpaceAt(integerPart.substr(i))) {
-                normalised += ' ';
-                i += n;
-            } else {
-                normalised += integerPart[i++];
-            }
-        }
-        if (!ReadGroupedInteger(normalised, " ", integer))
-            return NoNumber();
-    } else if (!ReadGroupedInteger(integerPart, std::string_view(&group, 1), integer)) {
+    if (!ReadExponent(mantissa, exponent) || !CountMarks(mantissa, marks) ||
+        !ChooseSeparators(mantissa, marks, separators) || !ReadMantissa(mantissa, separators, integer, fraction))
         return NoNumber();
-    }
-    if (integer.empty() && fraction.empty())
-        return NoNumber();
-
-    if (ambiguous) {
-        Extended grouped = 0, decimals = 0;
-        const std::string thousands = integer + fraction;
-        if (!Round(negative, thousands, {}, exponent, type, grouped) ||
-            !Round(negative, integer, fraction, exponent, type, decimals))
-            return TooLarge();
-        std::string message = "The clipboard text \"";
-        message += trimmed;
-        message += "\" could mean ";
-        message += NumberToDisplayText(grouped);
-        message += " or ";
-        message += NumberToDisplayText(decimals);
-        message += ". Nothing was pasted.";
-        return {false, 0, std::move(message)};
-    }
-
+    if (separators.ambiguous)
+        return Ambiguity(trimmed, negative, integer, fraction, exponent, type);
     Extended value = 0;
     if (!Round(negative, integer, fraction, exponent, type, value))
         return TooLarge();

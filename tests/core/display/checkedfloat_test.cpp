@@ -22,14 +22,14 @@ protected:
 };
 
 // What an operation gave: its value, or the message of the run-time error.
-struct TOutcome {
+struct Outcome {
     Extended value = 0;
     std::string error;
 };
 
-TOutcome Run(const std::function<Extended()> &operation)
+Outcome Run(const std::function<Extended()> &operation)
 {
-    TOutcome outcome;
+    Outcome outcome;
     try {
         outcome.value = operation();
     } catch (const ERunTimeError &error) {
@@ -38,7 +38,7 @@ TOutcome Run(const std::function<Extended()> &operation)
     return outcome;
 }
 
-struct TOperationRow {
+struct OperationRow {
     const char *name;
     std::function<Extended()> operation;
     Extended expected; // when error is empty
@@ -51,12 +51,12 @@ struct TOperationRow {
     int ulps = 0;
 };
 
-void CheckRows(const std::vector<TOperationRow> &rows)
+void CheckRows(const std::vector<OperationRow> &rows)
 {
-    for (const TOperationRow &row : rows) {
+    for (const OperationRow &row : rows) {
         SCOPED_TRACE(row.name);
         fp::ResetEnvironment();
-        const TOutcome outcome = Run(row.operation);
+        const Outcome outcome = Run(row.operation);
         EXPECT_EQ(outcome.error, row.error);
         if (std::string(row.error).empty()) {
             if (row.ulps == 0) {
@@ -231,19 +231,19 @@ TEST_F(CheckedFloat, FunctionsAreJudgedByTheirResult)
 TEST_F(CheckedFloat, CircularFunctionsReduceHugeArgumentsExactly)
 {
     using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
-    struct TFunction {
+    struct Function {
         const char *name;
         Extended (*checked)(Extended);
         MpfrFunction reference;
     };
-    const TFunction functions[] = {
+    const Function functions[] = {
         {"sin", fp::Sin, mpfr_sin}, {"cos", fp::Cos, mpfr_cos}, {"tan", fp::Tan, mpfr_tan}};
     const Extended arguments[] = {1E22L, -1E300L, 1E4000L, std::ldexp(1.0L, 16000), 355};
     mpfr_t x;
     mpfr_t y;
     mpfr_init2(x, 64);
     mpfr_init2(y, 64);
-    for (const TFunction &function : functions) {
+    for (const Function &function : functions) {
         for (const Extended argument : arguments) {
             SCOPED_TRACE(std::string(function.name) + "(" + NumberToDisplayText(argument) + ")");
             mpfr_set_ld(x, argument, MPFR_RNDN);
@@ -287,14 +287,14 @@ TEST_F(CheckedFloat, StaleFlagsDoNotLeakIntoTheNextOperation)
     EXPECT_EQ(fp::Multiply(2, 3), 6);
 }
 
-struct TBoxTextRow {
+struct BoxTextRow {
     const char *message;
     const char *boxText;
 };
 
 TEST(RunTimeErrorBox, FullStopAppendedWhenTheLastCharacterComesAfterIt)
 {
-    const TBoxTextRow rows[] = {
+    const BoxTextRow rows[] = {
         {"Floating point overflow", "Floating point overflow."},
         {"'-' is not a valid floating point value", "'-' is not a valid floating point value."},
         {"Ends in a full stop.", "Ends in a full stop."},
@@ -305,7 +305,7 @@ TEST(RunTimeErrorBox, FullStopAppendedWhenTheLastCharacterComesAfterIt)
         {"Ends in a digit 0", "Ends in a digit 0."},
         {"", ""},
     };
-    for (const TBoxTextRow &row : rows) {
+    for (const BoxTextRow &row : rows) {
         SCOPED_TRACE(row.message);
         EXPECT_EQ(RunTimeErrorBoxText(row.message), row.boxText);
     }
@@ -313,12 +313,12 @@ TEST(RunTimeErrorBox, FullStopAppendedWhenTheLastCharacterComesAfterIt)
 
 TEST(RunTimeErrorBox, GuardShowsTheBoxEndsTheWorkAndResetsTheUnit)
 {
-    struct TRow {
+    struct Row {
         const char *name;
         std::function<void()> failing;
         const char *boxText;
     };
-    const TRow rows[] = {
+    const Row rows[] = {
         {"overflow", [] { fp::Multiply(1E4000L, 1E4000L); }, "Floating point overflow."},
         {"division by zero", [] { fp::PowerOf(0, -1); }, "Floating point division by zero."},
         {"invalid", [] { fp::PowerOf(-8, 0.5L); }, "Invalid floating point operation."},
@@ -329,7 +329,7 @@ TEST(RunTimeErrorBox, GuardShowsTheBoxEndsTheWorkAndResetsTheUnit)
         {"point", [] { DisplayTextToNumber("1.5"); },
          "'1.5' is not a valid floating point value."},
     };
-    for (const TRow &row : rows) {
+    for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         RecordingDialogService dialogs;
         int stepsBefore = 0;

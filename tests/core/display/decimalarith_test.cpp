@@ -39,59 +39,42 @@ protected:
     void TearDown() override { fp::ResetEnvironment(); }
 };
 
-enum class TOperation { opAdd, opSubtract, opMultiply, opDivide, opPercent };
-constexpr TOperation kOperations[] = {TOperation::opAdd, TOperation::opSubtract, TOperation::opMultiply,
-                                      TOperation::opDivide, TOperation::opPercent};
+enum class Operation { opAdd, opSubtract, opMultiply, opDivide, opPercent };
+constexpr Operation kOperations[] = {Operation::opAdd, Operation::opSubtract, Operation::opMultiply,
+                                      Operation::opDivide, Operation::opPercent};
 
-const char *OperationName(TOperation operation)
+// Each operation's key and its two forms, in the order of the enum above.
+struct OperationForms {
+    const char *key;
+    Extended (*extended)(Extended, Extended);
+    dec::DoubleResult (*twoForms)(Double, Double);
+};
+constexpr OperationForms kForms[] = {
+    {"+", dec::Add, dec::AddDouble},
+    {"-", dec::Subtract, dec::SubtractDouble},
+    {"X", dec::Multiply, dec::MultiplyDouble},
+    {"/", dec::Divide, dec::DivideDouble},
+    {"%", dec::Percent, dec::PercentDouble},
+};
+
+const OperationForms &FormsOf(Operation operation)
 {
-    switch (operation) {
-    case TOperation::opAdd:
-        return "+";
-    case TOperation::opSubtract:
-        return "-";
-    case TOperation::opMultiply:
-        return "X";
-    case TOperation::opDivide:
-        return "/";
-    case TOperation::opPercent:
-        return "%";
-    }
-    return "?";
+    return kForms[static_cast<int>(operation)];
 }
 
-Extended Calculate(TOperation operation, Extended a, Extended b)
+const char *OperationName(Operation operation)
 {
-    switch (operation) {
-    case TOperation::opAdd:
-        return dec::Add(a, b);
-    case TOperation::opSubtract:
-        return dec::Subtract(a, b);
-    case TOperation::opMultiply:
-        return dec::Multiply(a, b);
-    case TOperation::opDivide:
-        return dec::Divide(a, b);
-    case TOperation::opPercent:
-        return dec::Percent(a, b);
-    }
-    return 0;
+    return FormsOf(operation).key;
 }
 
-dec::DoubleResult Calculate(TOperation operation, Double a, Double b)
+Extended Calculate(Operation operation, Extended a, Extended b)
 {
-    switch (operation) {
-    case TOperation::opAdd:
-        return dec::AddDouble(a, b);
-    case TOperation::opSubtract:
-        return dec::SubtractDouble(a, b);
-    case TOperation::opMultiply:
-        return dec::MultiplyDouble(a, b);
-    case TOperation::opDivide:
-        return dec::DivideDouble(a, b);
-    case TOperation::opPercent:
-        return dec::PercentDouble(a, b);
-    }
-    return {};
+    return FormsOf(operation).extended(a, b);
+}
+
+dec::DoubleResult Calculate(Operation operation, Double a, Double b)
+{
+    return FormsOf(operation).twoForms(a, b);
 }
 
 // The same value with the same sign, zeros included.
@@ -114,19 +97,19 @@ std::string Text(T x)
     return std::string(text, printed.ptr) + hex;
 }
 
-struct TRational {
+struct Rational {
     mpq_t value;
-    TRational() { mpq_init(value); }
-    ~TRational() { mpq_clear(value); }
-    TRational(const TRational &) = delete;
-    TRational &operator=(const TRational &) = delete;
+    Rational() { mpq_init(value); }
+    ~Rational() { mpq_clear(value); }
+    Rational(const Rational &) = delete;
+    Rational &operator=(const Rational &) = delete;
 };
 
 template <class T>
-struct TOracleFormat;
+struct OracleFormat;
 
 template <>
-struct TOracleFormat<Extended> {
+struct OracleFormat<Extended> {
     static constexpr mpfr_prec_t kPrecision = 64;
     static constexpr mpfr_exp_t kMinExponent = -16444; // MPFR's 0.1b * 2^-16444 = 2^-16445
     static constexpr mpfr_exp_t kMaxExponent = 16384;
@@ -135,7 +118,7 @@ struct TOracleFormat<Extended> {
 };
 
 template <>
-struct TOracleFormat<Double> {
+struct OracleFormat<Double> {
     static constexpr mpfr_prec_t kPrecision = 53;
     static constexpr mpfr_exp_t kMinExponent = -1073;
     static constexpr mpfr_exp_t kMaxExponent = 1024;
@@ -150,7 +133,7 @@ void OperandValue(mpq_t out, T x)
     if (std::fpclassify(x) == FP_SUBNORMAL) {
         mpfr_t exact;
         mpfr_init2(exact, 64);
-        TOracleFormat<T>::Set(exact, x);
+        OracleFormat<T>::Set(exact, x);
         mpfr_get_q(out, exact);
         mpfr_clear(exact);
         return;
@@ -179,39 +162,27 @@ void OperandValue(mpq_t out, T x)
     mpz_clear(power);
 }
 
-void ExactResult(mpq_t out, TOperation operation, const mpq_t a, const mpq_t b)
+void ExactResult(mpq_t out, Operation operation, const mpq_t a, const mpq_t b)
 {
-    switch (operation) {
-    case TOperation::opAdd:
-        mpq_add(out, a, b);
-        break;
-    case TOperation::opSubtract:
-        mpq_sub(out, a, b);
-        break;
-    case TOperation::opMultiply:
-        mpq_mul(out, a, b);
-        break;
-    case TOperation::opDivide:
-        mpq_div(out, a, b);
-        break;
-    case TOperation::opPercent: {
-        TRational hundred;
+    // In the order of the enum; the percentage is the product over 100.
+    using ExactOperation = void (*)(mpq_ptr, mpq_srcptr, mpq_srcptr);
+    const ExactOperation exact[] = {mpq_add, mpq_sub, mpq_mul, mpq_div, mpq_mul};
+    exact[static_cast<int>(operation)](out, a, b);
+    if (operation == Operation::opPercent) {
+        Rational hundred;
         mpq_set_ui(hundred.value, 100, 1);
-        mpq_mul(out, a, b);
         mpq_div(out, out, hundred.value);
-        break;
-    }
     }
 }
 
 // The sign IEEE gives an exact zero result under rounding to nearest.
 template <class T>
-bool NegativeZero(TOperation operation, T a, T b)
+bool NegativeZero(Operation operation, T a, T b)
 {
     switch (operation) {
-    case TOperation::opAdd:
+    case Operation::opAdd:
         return std::signbit(a) && std::signbit(b);
-    case TOperation::opSubtract:
+    case Operation::opSubtract:
         return std::signbit(a) && !std::signbit(b);
     default:
         return std::signbit(a) != std::signbit(b);
@@ -225,7 +196,7 @@ std::optional<T> Rounded(const mpq_t exact, bool negativeZero)
 {
     if (mpq_sgn(exact) == 0)
         return negativeZero ? -T{0} : T{0};
-    using Format = TOracleFormat<T>;
+    using Format = OracleFormat<T>;
     const mpfr_exp_t savedMin = mpfr_get_emin();
     const mpfr_exp_t savedMax = mpfr_get_emax();
     mpfr_set_emin(Format::kMinExponent);
@@ -245,11 +216,11 @@ std::optional<T> Rounded(const mpq_t exact, bool negativeZero)
 
 // Runs an operation against the oracle and collects a description of every
 // disagreement (the first few are kept).
-class TOracleCheck {
+class OracleCheck {
 public:
-    void Check(TOperation operation, Extended a, Extended b)
+    void Check(Operation operation, Extended a, Extended b)
     {
-        TRational x, y, exact;
+        Rational x, y, exact;
         OperandValue(x.value, a);
         OperandValue(y.value, b);
         ExactResult(exact.value, operation, x.value, y.value);
@@ -269,9 +240,9 @@ public:
         Record(operation, Text(a), Text(b), outcome);
     }
 
-    void Check(TOperation operation, Double a, Double b)
+    void Check(Operation operation, Double a, Double b)
     {
-        TRational x, y, exact;
+        Rational x, y, exact;
         OperandValue(x.value, a);
         OperandValue(y.value, b);
         ExactResult(exact.value, operation, x.value, y.value);
@@ -301,7 +272,7 @@ public:
     void CountOverflow() { ++FOverflows; }
 
 private:
-    void Record(TOperation operation, const std::string &a, const std::string &b, const std::string &outcome)
+    void Record(Operation operation, const std::string &a, const std::string &b, const std::string &outcome)
     {
         ++FCases;
         if (outcome.empty())
@@ -316,51 +287,41 @@ private:
     std::string FReport;
 };
 
-// Operands for the random comparisons.
+// Operands for the random comparisons: the fields of either format.
 template <class T>
-struct TBitsOf;
-
-template <>
-struct TBitsOf<Extended> {
-    static constexpr int kPrecision = 64;
-    static constexpr int kMaxBiased = 0x7FFE;
-    static constexpr int kBias = 16383;
-    static Extended Make(bool negative, std::uint64_t significand, int biased)
+struct BitsOf {
+    static constexpr int kPrecision = std::numeric_limits<T>::digits;
+    static constexpr int kBias = std::numeric_limits<T>::max_exponent - 1;
+    static constexpr int kMaxBiased = 2 * kBias;
+    static T Make(bool negative, std::uint64_t significand, int biased)
     {
-        unsigned char bytes[sizeof(Extended)] = {};
-        const auto signAndExponent = static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0));
-        std::memcpy(bytes, &significand, 8);
-        std::memcpy(bytes + 8, &signAndExponent, 2);
-        Extended value;
-        std::memcpy(&value, bytes, sizeof value);
-        return value;
+        if constexpr (std::is_same_v<T, Extended>) {
+            return ExtendedFromBits(significand, static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0)));
+        } else {
+            const std::uint64_t bits = (negative ? std::uint64_t{1} << 63 : 0) |
+                                       (static_cast<std::uint64_t>(biased) << 52) |
+                                       (significand & ((std::uint64_t{1} << 52) - 1));
+            return std::bit_cast<Double>(bits);
+        }
     }
-    static int Biased(Extended x) { return std::ilogb(x) + kBias; }
-    static Extended Read(const char *text) { return std::strtold(text, nullptr); }
+    static int Biased(T x) { return std::ilogb(x) + kBias; }
+    static T Read(const char *text)
+    {
+        if constexpr (std::is_same_v<T, Extended>)
+            return std::strtold(text, nullptr);
+        else
+            return std::strtod(text, nullptr);
+    }
 };
 
-template <>
-struct TBitsOf<Double> {
-    static constexpr int kPrecision = 53;
-    static constexpr int kMaxBiased = 0x7FE;
-    static constexpr int kBias = 1023;
-    static Double Make(bool negative, std::uint64_t significand, int biased)
-    {
-        const std::uint64_t bits = (negative ? std::uint64_t{1} << 63 : 0) |
-                                   (static_cast<std::uint64_t>(biased) << 52) |
-                                   (significand & ((std::uint64_t{1} << 52) - 1));
-        return std::bit_cast<Double>(bits);
-    }
-    static int Biased(Double x) { return std::ilogb(x) + kBias; }
-    static Double Read(const char *text) { return std::strtod(text, nullptr); }
-};
+static_assert(BitsOf<Extended>::kMaxBiased == 0x7FFE && BitsOf<Double>::kMaxBiased == 0x7FE);
 
 template <class T>
-class TOperands {
+class Operands {
 public:
-    using Bits = TBitsOf<T>;
+    using Bits = BitsOf<T>;
 
-    explicit TOperands(std::uint64_t seed) : FRandom(seed) {}
+    explicit Operands(std::uint64_t seed) : FRandom(seed) {}
 
     // A normal value with the given biased exponent (clamped to the range).
     T WithExponent(int biased)
@@ -442,8 +403,8 @@ private:
 template <class T>
 std::vector<std::pair<T, T>> RandomPairs(std::uint64_t seed, int count)
 {
-    using Bits = TBitsOf<T>;
-    TOperands<T> operands(seed);
+    using Bits = BitsOf<T>;
+    Operands<T> operands(seed);
     std::vector<std::pair<T, T>> pairs;
     while (static_cast<int>(pairs.size()) < count) {
         const T a = operands.Any();
@@ -485,10 +446,10 @@ std::vector<std::pair<T, T>> RandomPairs(std::uint64_t seed, int count)
 template <class T>
 void CompareWithOracle(const std::vector<std::pair<T, T>> &pairs)
 {
-    TOracleCheck check;
+    OracleCheck check;
     for (const auto &[a, b] : pairs) {
-        for (const TOperation operation : kOperations) {
-            if (operation == TOperation::opDivide && b == 0)
+        for (const Operation operation : kOperations) {
+            if (operation == Operation::opDivide && b == 0)
                 continue;
             check.Check(operation, a, b);
         }
@@ -512,8 +473,8 @@ TEST_F(DecimalArith, DoubleResultsAreRoundedOnceToEachType)
 // operand's decimal stops being found by trial and is printed instead.
 TEST_F(DecimalArith, TypedDecimalsOfEveryLength)
 {
-    TOperands<Extended> extended(5);
-    TOperands<Double> standard(6);
+    Operands<Extended> extended(5);
+    Operands<Double> standard(6);
     std::vector<std::pair<Extended, Extended>> extendedPairs;
     std::vector<std::pair<Double, Double>> doublePairs;
     for (int digits = 1; digits <= 21; ++digits) {
@@ -549,24 +510,32 @@ TEST_F(DecimalArith, RandomPairsReachEveryRegion)
     EXPECT_GT(standIns, 100);
 }
 
-struct TExtendedRow {
+struct ExtendedRow {
     const char *name;
     std::function<Extended()> operation;
     Extended expected; // when error is empty
     const char *error;
 };
 
-void CheckRows(const std::vector<TExtendedRow> &rows)
+// Runs an operation into value; the message of the error it throws, empty
+// when it gives a value.
+template <class Result, class Operation>
+std::string ErrorOfRun(const Operation &operation, Result &value)
 {
-    for (const TExtendedRow &row : rows) {
+    try {
+        value = operation();
+    } catch (const ERunTimeError &caught) {
+        return caught.what();
+    }
+    return {};
+}
+
+void CheckRows(const std::vector<ExtendedRow> &rows)
+{
+    for (const ExtendedRow &row : rows) {
         SCOPED_TRACE(row.name);
-        std::string error;
         Extended value = 0;
-        try {
-            value = row.operation();
-        } catch (const ERunTimeError &caught) {
-            error = caught.what();
-        }
+        const std::string error = ErrorOfRun(row.operation, value);
         EXPECT_EQ(error, row.error);
         if (error.empty()) {
             EXPECT_TRUE(Identical(value, row.expected)) << Text(value) << " instead of " << Text(row.expected);
@@ -657,7 +626,7 @@ TEST_F(DecimalArith, ZerosCarryTheIeeeSigns)
     });
 }
 
-struct TDoubleRow {
+struct DoubleRow {
     const char *name;
     std::function<dec::DoubleResult()> operation;
     Extended shown; // when error is empty
@@ -668,7 +637,7 @@ struct TDoubleRow {
 TEST_F(DecimalArith, DoubleExamples)
 {
     const Double twoTo53 = std::ldexp(1.0, 53);
-    const std::vector<TDoubleRow> rows = {
+    const std::vector<DoubleRow> rows = {
         {"10000,1 - 10000", [] { return dec::SubtractDouble(10000.1, 10000); }, 0.1L, 0.1, ""},
         {"money difference", [] { return dec::SubtractDouble(8884.6, 8855.74); }, 28.86L, 28.86, ""},
         {"0,1 + 0,2", [] { return dec::AddDouble(0.1, 0.2); }, 0.3L, 0.3, ""},
@@ -693,15 +662,10 @@ TEST_F(DecimalArith, DoubleExamples)
         {"-0 + -0", [] { return dec::AddDouble(-0.0, -0.0); }, -0.0L, -0.0, ""},
         {"-0 X 5", [] { return dec::MultiplyDouble(-0.0, 5); }, -0.0L, -0.0, ""},
     };
-    for (const TDoubleRow &row : rows) {
+    for (const DoubleRow &row : rows) {
         SCOPED_TRACE(row.name);
-        std::string error;
         dec::DoubleResult result{};
-        try {
-            result = row.operation();
-        } catch (const ERunTimeError &caught) {
-            error = caught.what();
-        }
+        const std::string error = ErrorOfRun(row.operation, result);
         EXPECT_EQ(error, row.error);
         if (error.empty()) {
             EXPECT_TRUE(Identical(result.shown, row.shown)) << Text(result.shown) << " instead of " << Text(row.shown);
@@ -727,7 +691,7 @@ TEST_F(DecimalArith, ResultsIgnoreTheFloatingPointEnvironment)
     const auto doublePairs = RandomPairs<Double>(98, 300);
     const auto results = [&] {
         std::vector<std::string> all;
-        for (const TOperation operation : kOperations) {
+        for (const Operation operation : kOperations) {
             for (const auto &[a, b] : extendedPairs) {
                 try {
                     all.push_back(Text(Calculate(operation, a, b)));

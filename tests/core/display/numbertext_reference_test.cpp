@@ -42,10 +42,10 @@ long Scaled(long count)
 // Exact reference for the display text ---------------------------------------
 
 // 10^n, computed once per n.
-class TPowersOfTen {
+class PowersOfTen {
 public:
-    TPowersOfTen() : FPowers(6000) {}
-    ~TPowersOfTen()
+    PowersOfTen() : FPowers(6000) {}
+    ~PowersOfTen()
     {
         for (std::unique_ptr<__mpz_struct> &power : FPowers) {
             if (power)
@@ -70,7 +70,7 @@ private:
 // The decimal digit string of an exact, non-zero value |v| = num / den rounded to 18
 // significant digits (to nearest, ties to even), then half-up to 15, then
 // laid out by the display rules, all on strings and GMP integers.
-std::string ReferenceText(Extended value, TPowersOfTen &powers)
+std::string ReferenceText(Extended value, PowersOfTen &powers)
 {
     if (value == 0)
         return "0";
@@ -165,16 +165,6 @@ std::string ReferenceText(Extended value, TPowersOfTen &powers)
     return text;
 }
 
-Extended FromBits(std::uint64_t significand, std::uint16_t signAndExponent)
-{
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    Extended value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
 // A valid Extended from random bits: a normal number with its explicit
 // integer bit set, or a subnormal one with it clear.
 Extended RandomExtended(std::mt19937_64 &random, int biasedLow, int biasedHigh)
@@ -187,10 +177,10 @@ Extended RandomExtended(std::mt19937_64 &random, int biasedLow, int biasedHigh)
         significand &= ~(std::uint64_t{1} << 63);
     else
         significand |= std::uint64_t{1} << 63;
-    return FromBits(significand, signAndExponent);
+    return ExtendedFromBits(significand, signAndExponent);
 }
 
-void CheckAgainstReference(Extended value, TPowersOfTen &powers, long &failures)
+void CheckAgainstReference(Extended value, PowersOfTen &powers, long &failures)
 {
     const std::string text = NumberToDisplayText(value);
     const std::string expected = ReferenceText(value, powers);
@@ -210,7 +200,7 @@ void CheckAgainstReference(Extended value, TPowersOfTen &powers, long &failures)
 TEST(NumberTextReference, RandomBitPatternsMatchTheExactDecimalExpansion)
 {
     fp::ResetEnvironment();
-    TPowersOfTen powers;
+    PowersOfTen powers;
     std::mt19937_64 random(20240601);
     long failures = 0;
     const long count = Scaled(1000000);
@@ -239,7 +229,7 @@ TEST(NumberTextReference, RandomBitPatternsMatchTheExactDecimalExpansion)
 TEST(NumberTextReference, TiesAndRoundingBoundaries)
 {
     fp::ResetEnvironment();
-    TPowersOfTen powers;
+    PowersOfTen powers;
     std::mt19937_64 random(7);
     std::uniform_int_distribution<std::uint64_t> eighteen(100000000000000000ULL,
                                                           999999999999999999ULL);

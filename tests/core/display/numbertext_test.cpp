@@ -35,7 +35,7 @@ std::string ConversionError(std::string_view text)
     return message.c_str();
 }
 
-struct TFormatRow {
+struct FormatRow {
     const char *name;
     Extended value;
     const char *text;
@@ -47,7 +47,7 @@ TEST_F(NumberText, FormatsWithAtMostFifteenDigits)
     const Double oneThirdDouble = fp::StoreDouble(fp::Divide(1, 3));
     const Double pointOne = fp::StoreDouble(DisplayTextToNumber("0,1"));
     const Double pointTwo = fp::StoreDouble(DisplayTextToNumber("0,2"));
-    const TFormatRow rows[] = {
+    const FormatRow rows[] = {
         {"1/3", fp::Divide(1, 3), "0,333333333333333"},
         {"1/3 stored in a Double", oneThirdDouble, "0,333333333333333"},
         {"2/3", fp::Divide(2, 3), "0,666666666666667"},
@@ -89,7 +89,7 @@ TEST_F(NumberText, FormatsWithAtMostFifteenDigits)
          "3,64519953188247E-4951"},
         {"largest Double", std::numeric_limits<Double>::max(), "1,79769313486232E308"},
     };
-    for (const TFormatRow &row : rows) {
+    for (const FormatRow &row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(NumberToDisplayText(row.value), row.text);
     }
@@ -111,7 +111,7 @@ TEST_F(NumberText, NeverPrintsNonFiniteValuesAsNumbers)
     EXPECT_EQ(NumberToDisplayText(std::numeric_limits<Extended>::quiet_NaN()), "NAN");
 }
 
-struct TParseRow {
+struct ParseRow {
     const char *name;
     std::string text;
     Extended value;
@@ -127,7 +127,7 @@ TEST_F(NumberText, ReadsTheDisplayGrammar)
     // 1 + 2^-64 lies halfway between 1 and the next Extended, 1 + 2^-63.
     const std::string halfwayAboveOne = "1,0000000000000000000542101086242752217003726400434970855712890625";
     const Extended nextAfterOne = 1 + std::ldexp(1.0L, -63);
-    const TParseRow rows[] = {
+    const ParseRow rows[] = {
         {"integer", "42", 42},
         {"ends in the comma", "5,", 5},
         {"comma alone", ",", 0},
@@ -169,7 +169,7 @@ TEST_F(NumberText, ReadsTheDisplayGrammar)
          1},
         {"huge integer part with a huge negative exponent", "1" + Zeros(4900) + "E-4900", 1},
     };
-    for (const TParseRow &row : rows) {
+    for (const ParseRow &row : rows) {
         SCOPED_TRACE(row.name);
         Extended value = -1;
         ASSERT_NO_THROW(value = DisplayTextToNumber(row.text));
