@@ -2,24 +2,15 @@
 
 namespace vesk {
 
-void RecordingDialogService::ShowInformation(const std::string &text)
+const char *BoxTitle(BoxKind kind)
 {
-    boxes.push_back({kInformationTitle, text});
-}
-
-void RecordingDialogService::ShowError(const std::string &text)
-{
-    boxes.push_back({kErrorTitle, text});
-}
-
-void RecordingDialogService::ShowRunTimeErrorBox(const std::string &text)
-{
-    boxes.push_back({kApplicationTitle, text});
-}
-
-void RecordingDialogService::ShowAbout()
-{
-    boxes.push_back({"About", ""});
+    switch (kind) {
+    case BoxKind::Information: return kInformationTitle;
+    case BoxKind::Error: return kErrorTitle;
+    case BoxKind::RunTimeError: return kApplicationTitle;
+    case BoxKind::About: return "About";
+    }
+    return "";
 }
 
 std::string RunTimeErrorBoxText(const std::string &message)

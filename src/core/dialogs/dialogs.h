@@ -12,36 +12,46 @@
 
 namespace vesk {
 
-class IDialogService {
-public:
-    virtual ~IDialogService() = default;
-    // A box titled "Information" with the information icon and one OK button.
-    virtual void ShowInformation(const std::string &text) = 0;
-    // A box titled "Error" with the error icon and one OK button.
-    virtual void ShowError(const std::string &text) = 0;
-    // The run-time error box: the application title, the stop icon, the text
-    // already carrying its full stop.
-    virtual void ShowRunTimeErrorBox(const std::string &text) = 0;
-    // The About dialog, modal.
-    virtual void ShowAbout() = 0;
+// The kinds of box the calculators show, each with its title and icon.
+enum class BoxKind : unsigned char {
+    Information,  // titled "Information", the information icon, one OK button
+    Error,        // titled "Error", the error icon, one OK button
+    RunTimeError, // the application title, the stop icon, the text carrying its full stop
+    About,        // the About dialog, modal (no text)
 };
 
-// A box as the recorder saw it: title "Information", "Error", the
-// application title, or "About" (with an empty text).
+// A box as it is shown: title "Information", "Error", the application
+// title, or "About" (with an empty text).
 struct RecordedBox {
     std::string title;
     std::string text;
     bool operator==(const RecordedBox &) const = default;
 };
 
+// The title a box of that kind carries.
+const char *BoxTitle(BoxKind kind);
+
+// Each box the cores ask for goes through Show, the one thing a service does.
+class IDialogService {
+public:
+    virtual ~IDialogService() = default;
+    void ShowInformation(const std::string &text) { Show(BoxKind::Information, text); }
+    void ShowError(const std::string &text) { Show(BoxKind::Error, text); }
+    void ShowRunTimeErrorBox(const std::string &text) { Show(BoxKind::RunTimeError, text); }
+    void ShowAbout() { Show(BoxKind::About, {}); }
+
+private:
+    // Shows the box modally and returns when it is closed.
+    virtual void Show(BoxKind kind, const std::string &text) = 0;
+};
+
+// Records each box and answers OK at once.
 class RecordingDialogService final : public IDialogService {
 public:
-    void ShowInformation(const std::string &text) override;
-    void ShowError(const std::string &text) override;
-    void ShowRunTimeErrorBox(const std::string &text) override;
-    void ShowAbout() override;
-
     std::vector<RecordedBox> boxes;
+
+private:
+    void Show(BoxKind kind, const std::string &text) override { boxes.push_back({BoxTitle(kind), text}); }
 };
 
 // The run-time error's message with a full stop appended when its last

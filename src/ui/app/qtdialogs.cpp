@@ -59,25 +59,15 @@ void ShowBox(QMessageBox::Icon icon, const QString &title, const std::string &te
 
 } // namespace
 
-void QtDialogService::ShowInformation(const std::string &text)
+void QtDialogService::Show(BoxKind kind, const std::string &text)
 {
-    ShowBox(QMessageBox::Information, QString::fromUtf8(kInformationTitle), text);
-}
-
-void QtDialogService::ShowError(const std::string &text)
-{
-    ShowBox(QMessageBox::Critical, QString::fromUtf8(kErrorTitle), text);
-}
-
-void QtDialogService::ShowRunTimeErrorBox(const std::string &text)
-{
-    ShowBox(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), text);
-}
-
-void QtDialogService::ShowAbout()
-{
-    if (FAboutBox)
-        FAboutBox->exec();
+    if (kind == BoxKind::About) {
+        if (FAboutBox)
+            FAboutBox->exec();
+        return;
+    }
+    ShowBox(kind == BoxKind::Information ? QMessageBox::Information : QMessageBox::Critical,
+            QString::fromUtf8(BoxTitle(kind)), text);
 }
 
 } // namespace vesk

@@ -13,15 +13,12 @@ namespace vesk {
 
 class QtDialogService final : public IDialogService {
 public:
-    void ShowInformation(const std::string &text) override;
-    void ShowError(const std::string &text) override;
-    void ShowRunTimeErrorBox(const std::string &text) override;
-    void ShowAbout() override;
-
     // The About dialog is created by AppWindows after this service.
     void SetAboutBox(TAboutBox *aboutBox) { FAboutBox = aboutBox; }
 
 private:
+    void Show(BoxKind kind, const std::string &text) override;
+
     QPointer<TAboutBox> FAboutBox;
 };
 
