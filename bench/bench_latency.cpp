@@ -43,7 +43,7 @@ double ThreadCpuMicroseconds()
 }
 
 // Wall-clock and CPU-time samples of one benchmark run, in microseconds.
-struct TSamples {
+struct Samples {
     std::vector<double> wall;
     std::vector<double> cpu;
     Clock::time_point wallStart;
@@ -63,13 +63,13 @@ struct TSamples {
     }
 };
 
-struct TKey {
+struct LatencyKey {
     Qt::Key key;
     const char *text;
 };
 
 // "12+34*56" and Enter, typed over and over: digits, operators and results.
-constexpr TKey kTypedCycle[] = {{Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_Plus, "+"},
+constexpr LatencyKey kTypedCycle[] = {{Qt::Key_1, "1"}, {Qt::Key_2, "2"}, {Qt::Key_Plus, "+"},
                                 {Qt::Key_3, "3"}, {Qt::Key_4, "4"}, {Qt::Key_Asterisk, "*"},
                                 {Qt::Key_5, "5"}, {Qt::Key_6, "6"}, {Qt::Key_Return, "\r"}};
 constexpr vesk::TSciKey kClickCycle[] = {
@@ -80,9 +80,9 @@ constexpr vesk::TSciKey kClickCycle[] = {
 const QString kDisplayName = vesk::FromStd(vesk::SciControl(vesk::TSciControl::pnDisplay).name);
 
 // The bare window of the baseline: a key handler that sets a label's text.
-class TBareWindow final : public QWidget {
+class BareWindow final : public QWidget {
 public:
-    TBareWindow()
+    BareWindow()
     {
         FLabel = new QLabel(this);
         FLabel->setObjectName(kDisplayName);
@@ -103,13 +103,13 @@ private:
     QString FText;
 };
 
-struct TWindows {
+struct BenchWindows {
     vesk::RecordingDialogService dialogs;
     std::unique_ptr<vesk::AppWindows> app;
-    std::unique_ptr<TBareWindow> bare;
+    std::unique_ptr<BareWindow> bare;
 };
 
-TWindows *Windows = nullptr;
+BenchWindows *Windows = nullptr;
 
 double Percentile(std::vector<double> &samples, double q)
 {
@@ -117,7 +117,7 @@ double Percentile(std::vector<double> &samples, double q)
     return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * static_cast<double>(samples.size())))];
 }
 
-void Report(benchmark::State &state, TSamples &samples)
+void Report(benchmark::State &state, Samples &samples)
 {
     if (samples.wall.empty())
         return;
@@ -129,10 +129,10 @@ void Report(benchmark::State &state, TSamples &samples)
 // Types the cycle into window; painted: process the repaint before stopping the clock.
 void TypeKeys(benchmark::State &state, QWidget *window, QLabel *display, bool painted)
 {
-    TSamples samples;
+    Samples samples;
     std::size_t next = 0;
     for (auto _ : state) {
-        const TKey &key = kTypedCycle[next];
+        const LatencyKey &key = kTypedCycle[next];
         next = (next + 1) % std::size(kTypedCycle);
         QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, QString::fromLatin1(key.text));
         samples.Start();
@@ -179,7 +179,7 @@ void BM_ClickToDisplay(benchmark::State &state)
         return;
     }
     const bool painted = state.range(0) != 0;
-    TSamples samples;
+    Samples samples;
     std::vector<std::vector<double>> perKey(buttons.size()); // VESK_LATENCY_DETAIL prints them
     std::size_t next = 0;
     for (auto _ : state) {
@@ -220,7 +220,7 @@ bool KeysReachDisplay()
     QLabel *display = DisplayOf(form);
     if (!display)
         return false;
-    for (const TKey &key : {TKey{Qt::Key_7, "7"}, TKey{Qt::Key_8, "8"}}) {
+    for (const LatencyKey &key : {LatencyKey{Qt::Key_7, "7"}, LatencyKey{Qt::Key_8, "8"}}) {
         QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, QString::fromLatin1(key.text));
         QApplication::sendEvent(form, &press);
     }
@@ -241,10 +241,10 @@ int main(int argc, char **argv)
     QApplication application(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    TWindows windows;
+    BenchWindows windows;
     windows.app = std::make_unique<vesk::AppWindows>(windows.dialogs);
     windows.app->Start();
-    windows.bare = std::make_unique<TBareWindow>();
+    windows.bare = std::make_unique<BareWindow>();
     windows.bare->show();
     QCoreApplication::processEvents();
     Windows = &windows;

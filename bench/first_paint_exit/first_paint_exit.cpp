@@ -13,7 +13,7 @@
 
 namespace {
 
-class TFirstPaintExit final : public QObject {
+class FirstPaintExit final : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -30,7 +30,7 @@ private:
 
 void Install()
 {
-    QCoreApplication::instance()->installEventFilter(new TFirstPaintExit);
+    QCoreApplication::instance()->installEventFilter(new FirstPaintExit);
 }
 
 } // namespace
