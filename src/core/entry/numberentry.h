@@ -1,13 +1,18 @@
 // The number-entry machine both calculator windows share: digits, 0, the
-// comma, BackSpace, the sign change, recalled values (MR, paste, and the
-// scientific window's e and Pi) and the left operand that a new number takes
-// or leaves. The windows differ only in their key type, their number type and
-// a few keys (the scientific window's brackets, e and Pi), which a small
-// traits type gives. Used by ScientificCalculator and StandardCalculator,
-// which derive from it; no Qt.
+// comma, BackSpace, the sign change, recalled values (MR, paste, the tape,
+// and the scientific window's e and Pi) and the left operand that a new
+// number takes or leaves; and around it what else the two windows do alike:
+// reading the display, the one-value memory, the frame of a function key and
+// the calculation tape. The windows differ only in their key type, their
+// number type and a few keys (the scientific window's brackets, e and Pi),
+// which a small traits type gives. Used by ScientificCalculator and
+// StandardCalculator, which derive from it; no Qt.
 //
-// Every routine takes the display text T and returns the text R the key
-// leaves on the display; the core writes it back.
+// Every key follows one pattern: take the display text T, let the key's
+// routine compute the text R, and write R back (MC, MS and M+ write the
+// memory indicator instead). The text is copied before the routine runs and
+// written only after it returns, so a run-time error thrown on the way leaves
+// the display as it was. OnDisplay and OnMemoryText write that pattern.
 //
 // The rules the keys share:
 //  - a number begun right after a binary operator takes the display as that
@@ -19,17 +24,30 @@
 //    the text as typed ("2," becomes "-2,"); on a result it negates the value.
 #pragma once
 
+#include "core/dialogs/dialogs.h"
 #include "core/display/numbertext.h"
+#include "core/display/pastetext.h"
+#include "core/messages/messages.h"
+#include "core/tape/calctape.h"
 #include "core/tape/tapeline.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace vesk {
 
 // What a window's traits give (see SciEntryTraits, StdEntryTraits):
 //   Key, Number                  the key identifier and the stored number type
-//   kNone kZero kComma kBackSpace kChgSign kEqual kMR   those keys
+//   kNone kZero kComma kBackSpace kChgSign kEqual       those keys
+//   kPercent kMC kMR kMS kMPlus
 //   kHasBrackets, kLeftBracket, kRightBracket           the bracket keys, if any
+//   kKeepsRedCaptions            the window keeps its red captions as state,
+//                                refreshed by the core's RefreshKeyHighlight
+//                                whenever the highlighted key changes (else
+//                                they follow the highlighted key directly)
+//   kPasteType                   the type a pasted number is rounded to
 //   IsDigitKey(k)                1 .. 9
 //   IsOperatorKey(k)             the binary operators
 //   IsResultKey(k)               keys that leave a finished number on the display
@@ -37,8 +55,66 @@ namespace vesk {
 //   IsRecalledKey(k)             keys that put a stored or constant value up
 //   DigitKey(d)                  the key of digit d (1 .. 9)
 //   Read(text)                   the display text as a stored number
+//   MemorySum(value, memory)     what M+ keeps in the memory
 template <class Core, class Traits>
 class NumberEntry {
+public:
+    // ---- The keys both windows handle alike -----------------------------
+    void btnBackSpaceClick() { OnDisplay(&NumberEntry::DeleteLastChar); }
+    void btnChgSignClick() { OnDisplay(&NumberEntry::ChangeSign); }
+    void btnComaClick() { OnDisplay(&NumberEntry::EnterComma); }
+    void btnDigitClick(int digit) // btn1Click .. btn9Click, btn0Click
+    {
+        if (digit == 0)
+            OnDisplay(&NumberEntry::EnterZero);
+        else if (digit > 0 && digit <= 9)
+            OnDisplay(&NumberEntry::EnterDigit, digit);
+    }
+    void btnMCClick() { FMemoryText = MemoryClear(); }
+    void btnMRClick() { OnDisplay(&NumberEntry::EnterValue, FMemory, Traits::kMR); }
+    void btnMSClick() { OnMemoryText(&NumberEntry::MemoryStore); }
+    void btnMPlusClick() { OnMemoryText(&NumberEntry::MemoryAdd); }
+
+    // ---- Paste: the clipboard's text (UTF-8), and whether this calculator
+    // copied it itself. A number enters as MR enters the memory value; any
+    // other text shows why nothing was pasted.
+    void PasteNumber(std::string_view clipboardText, bool ownCopy)
+    {
+        const PastedNumber pasted = ReadPastedNumber(clipboardText, ownCopy, Traits::kPasteType);
+        if (!pasted.isNumber) {
+            FDialogs.ShowInformation(pasted.refusal);
+            return;
+        }
+        OnDisplay(&NumberEntry::EnterValue, static_cast<Number>(pasted.value), Traits::kMR);
+    }
+
+    // ---- The calculation tape (shared by the two windows; may be null). A
+    // recalled line's result enters as MR enters the memory value; a line
+    // without a numeric result changes nothing. Each "=" that shows a result
+    // computed since the last line, each solved quadratic equation and each
+    // key that ends in an error box adds a line (tapeline.h).
+    void SetTape(CalcTape *tape)
+    {
+        FTape = tape;
+        FTapeLine.Clear();
+    }
+    void RecallTapeLine(std::string_view line)
+    {
+        const std::optional<std::string> result = CalcTape::RecallText(line);
+        if (!result)
+            return;
+        const Number value = Traits::Read(*result);
+        OnDisplay(&NumberEntry::EnterValue, value, Traits::kMR);
+    }
+    // The guard showed the run-time error box (boxText) for the key that was
+    // running: its calculation goes on the tape with the box's text as the
+    // result. RunGuarded's failed.
+    void RunTimeErrorShown(const std::string &boxText)
+    {
+        if (FTape)
+            AddTapeLine(FTapeLine.FailedLine(boxText));
+    }
+
 protected:
     using Key = typename Traits::Key;
     using Number = typename Traits::Number;
@@ -156,12 +232,12 @@ protected:
     // "Enter number!" and a text that is no number stops the key.
     std::string ChangeSign(const std::string &text)
     {
-        if (!core().ReadDisplayValue(text))
+        if (!ReadDisplayValue(text))
             return text;
-        core().FDisplayValue = -core().FDisplayValue;
+        FDisplayValue = -FDisplayValue;
         std::string result;
         if (!TypingNumber())
-            result = NumberToDisplayText(core().FDisplayValue);
+            result = NumberToDisplayText(FDisplayValue);
         else if (text == "0")
             result = text;
         else
@@ -208,6 +284,149 @@ protected:
             FLastKey = key;
     }
 
+    explicit NumberEntry(IDialogService &dialogs) : FDialogs(dialogs) {}
+
+    // The click handler of one digit key, for the windows' handler tables.
+    template <int Digit>
+    void ClickDigit()
+    {
+        btnDigitClick(Digit);
+    }
+
+    // The key pattern: the routine's text R replaces the display (OnDisplay)
+    // or the memory indicator (OnMemoryText).
+    template <class Routine, class... Args>
+    void OnDisplay(Routine routine, const Args &...args)
+    {
+        const std::string text = FDisplayText;
+        FDisplayText = (core().*routine)(text, args...);
+    }
+    template <class Routine>
+    void OnMemoryText(Routine routine)
+    {
+        const std::string text = FDisplayText;
+        FMemoryText = (core().*routine)(text);
+    }
+
+    // Reads the display into FDisplayValue; an empty display says "Enter
+    // number!" and reads nothing. A text that is no number throws.
+    bool ReadDisplayValue(const std::string &text)
+    {
+        if (text.empty()) {
+            FDialogs.ShowInformation(kEnterNumber);
+            return false;
+        }
+        FDisplayValue = Traits::Read(text);
+        return true;
+    }
+
+    void SetHighlight(Key key)
+    {
+        FHighlightKey = key;
+        if constexpr (Traits::kKeepsRedCaptions)
+            core().RefreshKeyHighlight();
+    }
+
+    // A function key (square root, 1/x, ...): the routine computes the
+    // result R from the display text T. The tape writes the function as its
+    // name around its argument: sqrt(16), 1/(4), sqrt(sqrt(16)).
+    template <class Routine, class... Args>
+    void RunFunctionKey(Key key, const char *tapeName, Routine routine, const Args &...args)
+    {
+        const std::string text = FDisplayText;
+        const bool afterOperator = TakeOperandBeforeFunction(text);
+        BeginTapeFunction(tapeName, text);
+        std::string result = (core().*routine)(text, args...);
+        FunctionResultEntered(afterOperator, key, result);
+        EndTapeFunction(result);
+        FDisplayText = std::move(result);
+    }
+
+    // %: with a left operand its result is a share of it, which the tape
+    // reads "10 %"; without one (right after an operator, or after "=", whose
+    // operand the line has not written) the result stands as a number.
+    template <class Routine>
+    void RunPercentKey(Routine routine)
+    {
+        const std::string text = FDisplayText;
+        const bool afterOperator = TakeOperandBeforeFunction(text);
+        const bool share = !FOperandText.empty() && !Traits::IsOperatorKey(FLastKey) && FLastKey != Traits::kEqual;
+        if (FTape && !text.empty() && share)
+            FTapeLine.BeginPercent(text);
+        std::string result = (core().*routine)(text);
+        FunctionResultEntered(afterOperator, Traits::kPercent, result);
+        if (share)
+            EndTapeFunction(result);
+        else if (!text.empty())
+            FTapeLine.NumberEntered();
+        FDisplayText = std::move(result);
+    }
+
+    // An empty display computes nothing; a domain box writes the line itself
+    // (EndWithErrorBox).
+    void BeginTapeFunction(const char *name, const std::string &text)
+    {
+        if (FTape && !text.empty())
+            FTapeLine.BeginFunction(name, text);
+    }
+
+    void EndTapeFunction(const std::string &result)
+    {
+        if (result.empty())
+            FTapeLine.EndKey();
+        else
+            FTapeLine.EndFunction();
+    }
+
+    void AddTapeLine(std::string line)
+    {
+        if (!line.empty())
+            FTape->Add(std::move(line));
+    }
+
+    // The error box that ends the calculation: its line goes on the tape.
+    // The caller resets the calculation.
+    void EndWithErrorBox(const std::string &text)
+    {
+        FDialogs.ShowError(text);
+        if (FTape)
+            AddTapeLine(FTapeLine.FailedLine(text));
+    }
+
+    // ---- Memory. MC, MS and M+ return the indicator's text, which shows "M"
+    // while the value they leave in memory is not 0, and leave the display.
+    std::string MemoryClear()
+    {
+        FMemory = 0;
+        SetHighlight(Traits::kMC);
+        return {};
+    }
+
+    // An empty display ends the key after "Enter number!": the memory and
+    // the indicator keep their values.
+    std::string MemoryStore(const std::string &text)
+    {
+        if (!ReadDisplayValue(text))
+            return FMemoryText;
+        FMemory = FDisplayValue;
+        SetHighlight(Traits::kMS);
+        return FMemory != 0 ? "M" : "";
+    }
+
+    // An overflowing sum is not stored: the memory, the indicator and the
+    // highlight keep their values.
+    std::string MemoryAdd(const std::string &text)
+    {
+        if (!ReadDisplayValue(text))
+            return FMemoryText;
+        FMemory = Traits::MemorySum(FDisplayValue, FMemory);
+        SetHighlight(Traits::kMPlus);
+        return FMemory != 0 ? "M" : "";
+    }
+
+    IDialogService &FDialogs;
+    CalcTape *FTape = nullptr;
+
     Number FOperand = 0;
     std::string FOperandText;
     bool FHasComma = false;
@@ -220,14 +439,18 @@ protected:
     // edits the number on the display, which then stands for itself.
     TapeLine FTapeLine;
 
+    Number FMemory = 0;
+    Number FDisplayValue = 0;
+    std::string FDisplayText;
+    std::string FMemoryText;
+
 private:
     Core &core() { return static_cast<Core &>(*this); }
 
     void Highlight(Key key)
     {
         FTapeLine.NumberEntered();
-        FHighlightKey = key;
-        core().RefreshKeyHighlight();
+        SetHighlight(key);
     }
 
     // A digit or 0 that begins a new number rather than extending the text:

@@ -78,21 +78,10 @@ void ScientificCalculator::mnQEquationClick()
         CaptureOperandBeforeSwitch();
         FKeptEntry = {true, FLastKey, FOperand, FOperandText};
     }
-    FScientificChecked = false;
-    FQEquationChecked = true;
-    FQuadControlsShown = true;
     FQuadPhase = QuadPhase::qpInputValue;
     FQuadStep = QuadStep::qsA;
     FButtonEnabled[SciKeyIndex(skPrev)] = false;
-    SetEntryKeysEnabled(true);
-    for (TSciKey key : kScientificOnlyKeys)
-        FButtonEnabled[SciKeyIndex(key)] = false;
-    FBracketPanelEnabled = false;
-    FModeControlsEnabled = false;
-    FDisplayText.clear();
-    FHasComma = false;
-    FHighlightKey = skNone;
-    RefreshKeyHighlight();
+    ShowView(false);
 }
 
 void ScientificCalculator::mnScientificClick()
@@ -105,19 +94,26 @@ void ScientificCalculator::mnScientificClick()
         FOperandText = FKeptEntry.operandText;
     }
     FKeptEntry = {};
-    FScientificChecked = true;
-    FQEquationChecked = false;
     // btnPrev keeps its enabled state while hidden.
-    FQuadControlsShown = false;
+    ShowView(true);
+}
+
+// What both view commands set: the check marks, the quadratic-equation
+// controls shown or hidden, the keys and controls that only the scientific
+// view enables, an empty display without a comma, and no highlight.
+void ScientificCalculator::ShowView(bool scientific)
+{
+    FScientificChecked = scientific;
+    FQEquationChecked = !scientific;
+    FQuadControlsShown = !scientific;
     SetEntryKeysEnabled(true);
     for (TSciKey key : kScientificOnlyKeys)
-        FButtonEnabled[SciKeyIndex(key)] = true;
-    FBracketPanelEnabled = true;
-    FModeControlsEnabled = true;
+        FButtonEnabled[SciKeyIndex(key)] = scientific;
+    FBracketPanelEnabled = scientific;
+    FModeControlsEnabled = scientific;
     FDisplayText.clear();
     FHasComma = false;
-    FHighlightKey = skNone;
-    RefreshKeyHighlight();
+    SetHighlight(skNone);
 }
 
 void ScientificCalculator::NoteKeyInQuadraticView(TSciKey key)
@@ -185,8 +181,7 @@ void ScientificCalculator::QuadraticNext()
     case qsX2:
         break;
     }
-    FHighlightKey = skNext;
-    RefreshKeyHighlight();
+    SetHighlight(skNext);
 }
 
 void ScientificCalculator::QuadraticPrev()
@@ -209,8 +204,7 @@ void ScientificCalculator::QuadraticPrev()
     case qsA:
         break;
     }
-    FHighlightKey = skPrev;
-    RefreshKeyHighlight();
+    SetHighlight(skPrev);
 }
 
 void ScientificCalculator::QuadraticClear()
@@ -222,8 +216,7 @@ void ScientificCalculator::QuadraticClear()
     FHasComma = false;
     SetEntryKeysEnabled(true);
     FButtonEnabled[SciKeyIndex(skPrev)] = false;
-    FHighlightKey = skClear;
-    RefreshKeyHighlight();
+    SetHighlight(skClear);
 }
 
 // Solves with the stored A, B and C and shows X1, or shows the negative
@@ -252,8 +245,7 @@ void ScientificCalculator::SolveQuadratic()
             FHasComma = false;
             // Already enabled in C input; needed when C shown solved anew.
             SetEntryKeysEnabled(true);
-            FHighlightKey = skNone;
-            RefreshKeyHighlight();
+            SetHighlight(skNone);
             return;
         }
         FQEX1 = fp::ScaleByPowerOfTwo(roots.x1.m, roots.x1.exponent);
