@@ -31,6 +31,7 @@
 #include "core/tape/calctape.h"
 #include "core/tape/tapeline.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,26 +39,50 @@
 
 namespace vesk {
 
-// What a window's traits give (see SciEntryTraits, StdEntryTraits):
-//   Key, Number                  the key identifier and the stored number type
-//   kNone kZero kComma kBackSpace kChgSign kEqual       those keys
-//   kPercent kMC kMR kMS kMPlus
+// Both windows' key tables begin with the same 26 keys in the same order:
+// BackSpace, Clear, sqrt, %, 1/x, 1 .. 9, 0, +/-, ",", + - X / =, MC, MR, MS,
+// M+ (the scientific window's own keys follow them). Each window's traits
+// derive from CommonKeys, and each window checks the places once.
+template <class KeyType>
+struct CommonKeys {
+    using Key = KeyType;
+    static constexpr int kCount = 26;
+    static constexpr Key At(int place) { return static_cast<Key>(place); }
+    static constexpr Key kBackSpace = At(0);
+    static constexpr Key kPercent = At(3);
+    static constexpr Key kZero = At(14);
+    static constexpr Key kChgSign = At(15);
+    static constexpr Key kComma = At(16);
+    static constexpr Key kEqual = At(21);
+    static constexpr Key kMC = At(22);
+    static constexpr Key kMR = At(23);
+    static constexpr Key kMS = At(24);
+    static constexpr Key kMPlus = At(25);
+    static constexpr bool IsDigitKey(Key key) { return key >= At(5) && key <= At(13); } // 1 .. 9
+    static constexpr Key DigitKey(int digit) { return At(5 + digit - 1); }
+    static constexpr bool IsArithmeticKey(Key key) { return key >= At(17) && key <= At(20); } // + - X /
+};
+
+// What a window's traits give besides the common keys:
+//   Number                       the stored number type
+//   kNone                        no key
 //   kHasBrackets, kLeftBracket, kRightBracket           the bracket keys, if any
 //   kKeepsRedCaptions            the window keeps its red captions as state,
 //                                refreshed by the core's RefreshKeyHighlight
 //                                whenever the highlighted key changes (else
 //                                they follow the highlighted key directly)
 //   kPasteType                   the type a pasted number is rounded to
-//   IsDigitKey(k)                1 .. 9
 //   IsOperatorKey(k)             the binary operators
-//   IsResultKey(k)               keys that leave a finished number on the display
 //   IsFunctionKey(k)             keys that compute a result from the display
 //   IsRecalledKey(k)             keys that put a stored or constant value up
-//   DigitKey(d)                  the key of digit d (1 .. 9)
 //   Read(text)                   the display text as a stored number
 //   MemorySum(value, memory)     what M+ keeps in the memory
 template <class Core, class Traits>
 class NumberEntry {
+protected:
+    using Key = typename Traits::Key;
+    using Number = typename Traits::Number;
+
 public:
     // ---- The keys both windows handle alike -----------------------------
     void btnBackSpaceClick() { OnDisplay(&NumberEntry::DeleteLastChar); }
@@ -106,6 +131,15 @@ public:
         const Number value = Traits::Read(*result);
         OnDisplay(&NumberEntry::EnterValue, value, Traits::kMR);
     }
+    // ---- Read-only state, for tests and checks
+    Number Operand() const { return FOperand; }
+    const std::string &OperandText() const { return FOperandText; }
+    bool HasComma() const { return FHasComma; }
+    Number Memory() const { return FMemory; }
+    Number DisplayValue() const { return FDisplayValue; }
+    Key LastKey() const { return FLastKey; }
+    Key HighlightKey() const { return FHighlightKey; }
+
     // The guard showed the run-time error box (boxText) for the key that was
     // running: its calculation goes on the tape with the box's text as the
     // result. RunGuarded's failed.
@@ -116,8 +150,13 @@ public:
     }
 
 protected:
-    using Key = typename Traits::Key;
-    using Number = typename Traits::Number;
+
+    // Keys that leave a finished number on the display.
+    static constexpr bool IsResultKey(Key key)
+    {
+        return Traits::IsFunctionKey(key) || Traits::IsRecalledKey(key) || key == Traits::kEqual ||
+               key == Traits::kMC || key == Traits::kMS || key == Traits::kMPlus;
+    }
 
     // A number just entered: typed, edited, recalled, or the result of a
     // function key pressed right after a binary operator.
@@ -132,7 +171,7 @@ protected:
     {
         return (Traits::IsDigitKey(FLastKey) || FLastKey == Traits::kZero || FLastKey == Traits::kComma ||
                 FLastKey == Traits::kBackSpace) &&
-               !Traits::IsResultKey(FHighlightKey);
+               !IsResultKey(FHighlightKey);
     }
 
     // The comma flag belongs to the number being typed, so a new number
@@ -171,7 +210,7 @@ protected:
         const char typed = static_cast<char>('0' + digit);
         DropFinishedOperand(text);
         std::string result = text; // a lone leading zero stands
-        if (FLastKey != Traits::kZero || text != "0" || Traits::IsResultKey(FHighlightKey)) {
+        if (FLastKey != Traits::kZero || text != "0" || IsResultKey(FHighlightKey)) {
             result = BeginNumber(text) ? std::string(1, typed) : text + typed;
             FLastKey = key;
         }
@@ -291,6 +330,20 @@ protected:
     void ClickDigit()
     {
         btnDigitClick(Digit);
+    }
+
+    // The handlers of the common keys in table order, given the window's own
+    // handlers of Clear, sqrt, %, 1/x, + - X / and =.
+    using Handler = void (Core::*)();
+    static constexpr std::array<Handler, Traits::kCount> CommonKeyHandlers(const std::array<Handler, 9> &own)
+    {
+        return {&Core::btnBackSpaceClick, own[0], own[1], own[2], own[3],
+                &Core::template ClickDigit<1>, &Core::template ClickDigit<2>, &Core::template ClickDigit<3>,
+                &Core::template ClickDigit<4>, &Core::template ClickDigit<5>, &Core::template ClickDigit<6>,
+                &Core::template ClickDigit<7>, &Core::template ClickDigit<8>, &Core::template ClickDigit<9>,
+                &Core::template ClickDigit<0>, &Core::btnChgSignClick, &Core::btnComaClick,
+                own[4], own[5], own[6], own[7], own[8],
+                &Core::btnMCClick, &Core::btnMRClick, &Core::btnMSClick, &Core::btnMPlusClick};
     }
 
     // The key pattern: the routine's text R replaces the display (OnDisplay)
@@ -467,7 +520,7 @@ private:
             StartNewNumber(false, text);
             return true;
         }
-        if (Traits::IsResultKey(FHighlightKey)) {
+        if (IsResultKey(FHighlightKey)) {
             FHasComma = false;
             return true;
         }

@@ -45,7 +45,6 @@ namespace {
 bool IsAddLevelKey(TSciKey key) { return key == skAdd || key == skSubtract; }
 bool IsMulLevelKey(TSciKey key) { return key == skMultiply || key == skDivide; }
 
-
 } // namespace
 
 void ScientificCalculator::btnAddClick() { RunOperatorKey(skAdd); }

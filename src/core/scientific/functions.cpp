@@ -49,16 +49,7 @@ constexpr bool IsZero(Extended x) { return x == 0; }
 // Keys that read Inv note it before anything else and uncheck it after the
 // display is written; keys with the tidy-up clear Inv, Hyp and the bracket
 // indicator when they leave the display empty (no number, or an error box).
-
-void ScientificCalculator::btnSqrtClick() { FunctionKey(skSqrt); }
-void ScientificCalculator::btn1DivXClick() { FunctionKey(sk1DivX); }
-void ScientificCalculator::btnX3Click() { FunctionKey(skX3); }
-void ScientificCalculator::btnX2Click() { FunctionKey(skX2); }
-void ScientificCalculator::btnLnClick() { FunctionKey(skLn); }
-void ScientificCalculator::btnLgClick() { FunctionKey(skLg); }
-void ScientificCalculator::btnEXClick() { FunctionKey(skEX); }
-void ScientificCalculator::btnNFactClick() { FunctionKey(skNFact); }
-void ScientificCalculator::btnPercentClick() { RunPercentKey(&ScientificCalculator::CalcPercent); }
+// The function keys' handlers run FunctionKey (scientificcore.h).
 
 // e is evaluated afresh at each use.
 void ScientificCalculator::btnEClick() { OnDisplay(&ScientificCalculator::EnterValue, fp::Exp(kOne), skE); }

@@ -125,10 +125,6 @@ void ScientificCalculator::NoteKeyInQuadraticView(TSciKey key)
 
 // ---- Keys ------------------------------------------------------------------
 
-void ScientificCalculator::btnNextClick() { QuadraticNext(); }
-
-void ScientificCalculator::btnPrevClick() { QuadraticPrev(); }
-
 void ScientificCalculator::SetEntryKeysEnabled(bool enabled)
 {
     for (TSciKey key : {sk1, sk2, sk3, sk4, sk5, sk6, sk7, sk8, sk9, sk0, skBackSpace, skChgSign, skComa})
@@ -143,8 +139,7 @@ void ScientificCalculator::QuadraticNext()
     case qsA:
     case qsB:
         if (shown) {
-            FQuadStep = StepAfter(FQuadStep);
-            FDisplayText = NumberToDisplayText(FQECoefficients[Index(FQuadStep)]);
+            ShowQuadValue(StepAfter(FQuadStep), FQuadPhase);
         } else if (!FDisplayText.empty()) {
             // A text that is not a number stops here with nothing stored.
             FQECoefficients[Index(FQuadStep)] = DisplayTextToNumber(FDisplayText);
@@ -174,9 +169,7 @@ void ScientificCalculator::QuadraticNext()
         break;
     }
     case qsX1:
-        FQuadStep = qsX2;
-        FQuadPhase = QuadPhase::qpResult;
-        FDisplayText = NumberToDisplayText(FQEX2);
+        ShowQuadValue(qsX2, QuadPhase::qpResult);
         break;
     case qsX2:
         break;
@@ -190,21 +183,28 @@ void ScientificCalculator::QuadraticPrev()
     // Prev stores nothing and leaves the entry keys, btnPrev and FHasComma.
     switch (FQuadStep) {
     case qsX2:
-        FQuadStep = qsX1;
-        FQuadPhase = QuadPhase::qpResult;
-        FDisplayText = NumberToDisplayText(FQEX1);
+        ShowQuadValue(qsX1, QuadPhase::qpResult);
         break;
     case qsX1:
     case qsC:
     case qsB:
-        FQuadStep = StepBefore(FQuadStep);
-        FQuadPhase = QuadPhase::qpInputedValue;
-        FDisplayText = NumberToDisplayText(FQECoefficients[Index(FQuadStep)]);
+        ShowQuadValue(StepBefore(FQuadStep), QuadPhase::qpInputedValue);
         break;
     case qsA:
         break;
     }
     SetHighlight(skPrev);
+}
+
+// Shows the value of a step, a stored coefficient or a root.
+void ScientificCalculator::ShowQuadValue(QuadStep step, QuadPhase phase)
+{
+    FQuadStep = step;
+    FQuadPhase = phase;
+    const Extended value = step == QuadStep::qsX1   ? FQEX1
+                           : step == QuadStep::qsX2 ? FQEX2
+                                                    : FQECoefficients[Index(step)];
+    FDisplayText = NumberToDisplayText(value);
 }
 
 void ScientificCalculator::QuadraticClear()
@@ -260,9 +260,7 @@ void ScientificCalculator::SolveQuadratic()
         FQEX1 = fp::Divide(fp::Add(root, -b), twoA);
         FQEX2 = fp::Divide(fp::Subtract(-b, root), twoA);
     }
-    FQuadStep = QuadStep::qsX1;
-    FQuadPhase = QuadPhase::qpResult;
-    FDisplayText = NumberToDisplayText(FQEX1);
+    ShowQuadValue(QuadStep::qsX1, QuadPhase::qpResult);
     FButtonEnabled[SciKeyIndex(skPrev)] = true;
     if (FTape)
         AddTapeLine(FTapeLine.EndQuadratic(FDisplayText, NumberToDisplayText(FQEX2)));

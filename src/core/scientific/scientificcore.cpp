@@ -9,6 +9,9 @@ namespace vesk {
 
 using enum TSciKey;
 
+static_assert(SciEntryTraits::kMPlus == TSciKey::skMPlus && SciEntryTraits::DigitKey(9) == TSciKey::sk9 &&
+                  SciEntryTraits::kZero == TSciKey::sk0 && SciEntryTraits::kEqual == TSciKey::skEqual,
+              "the scientific key table begins with the common keys");
 
 ScientificCalculator::ScientificCalculator(IDialogService &dialogs)
     : Entry(dialogs)
@@ -27,26 +30,16 @@ void ScientificCalculator::Reset()
 
 void ScientificCalculator::InitKeyTableAndState()
 {
-    FOperand = 0;
-    FOperandText.clear();
-    FHasComma = false;
-    FNumberAfterEqual = false;
+    ResetCalculation(skNone);
     FMemory = 0;
     FDisplayValue = 0;
-    FLastKey = skNone;
-    FPendingOp = skNone;
-    FHighlightKey = skNone;
-    FOuter = {};
-    FMul = {};
-    FAdd = {};
-    FKeptEntry = {};
     FQECoefficients = {};
     FQEX1 = 0;
     FQEX2 = 0;
 
     // The window as designed: scientific view, every key enabled (Prev is only
     // hidden; entering the quadratic-equation view disables it), the
-    // quadratic-equation controls hidden, no caption red (no refresh runs).
+    // quadratic-equation controls hidden, no caption red.
     FButtonEnabled.fill(true);
     FButtonRed.fill(false);
     FBracketPanelEnabled = true;
@@ -165,18 +158,17 @@ void ScientificCalculator::Click(TSciControl control)
         RunControl(control);
 }
 
-// The handlers in TSciControl order, laid out as the key table is: the 42
-// key buttons, then the mode controls and the View menu's two commands. The
-// panels, labels and the window's other menu commands do nothing here.
+// The handlers in TSciControl order: the common keys with this window's own,
+// the window's other keys, then the mode controls and the View menu's two
+// commands. The panels, labels and the window's other menu commands do
+// nothing here.
 void ScientificCalculator::RunControl(TSciControl control)
 {
     using C = ScientificCalculator;
-    static constexpr void (C::*kHandlers[])() = {
-        &C::btnBackSpaceClick, &C::btnClearClick, &C::btnSqrtClick, &C::btnPercentClick, &C::btn1DivXClick,
-        &C::ClickDigit<1>, &C::ClickDigit<2>, &C::ClickDigit<3>, &C::ClickDigit<4>, &C::ClickDigit<5>,
-        &C::ClickDigit<6>, &C::ClickDigit<7>, &C::ClickDigit<8>, &C::ClickDigit<9>, &C::ClickDigit<0>,
-        &C::btnChgSignClick, &C::btnComaClick, &C::btnAddClick, &C::btnSubtractClick, &C::btnMultiplyClick,
-        &C::btnDivideClick, &C::btnEqualClick, &C::btnMCClick, &C::btnMRClick, &C::btnMSClick, &C::btnMPlusClick,
+    static constexpr auto kCommon = CommonKeyHandlers({&C::btnClearClick, &C::btnSqrtClick, &C::btnPercentClick,
+                                                       &C::btn1DivXClick, &C::btnAddClick, &C::btnSubtractClick,
+                                                       &C::btnMultiplyClick, &C::btnDivideClick, &C::btnEqualClick});
+    static constexpr Handler kOwn[] = {
         &C::btnEClick, &C::btnEXClick, &C::btnSinClick, &C::btnCosClick, &C::btnTanClick, &C::btnPiClick,
         &C::btnLBracketClick, &C::btnRBracketClick, &C::btnXYClick, &C::btnX3Click, &C::btnX2Click,
         &C::btnLnClick, &C::btnLgClick, &C::btnNFactClick, &C::btnPrevClick, &C::btnNextClick,
@@ -185,8 +177,9 @@ void ScientificCalculator::RunControl(TSciControl control)
         nullptr, nullptr, &C::mnScientificClick, &C::mnQEquationClick, // mnExit mnStandard mnScientific mnQEquation
         nullptr,                                                       // mnAbout
     };
-    static_assert(std::size(kHandlers) == kSciControlCount, "one entry for every control of the table");
-    if (const auto handler = kHandlers[static_cast<int>(control)])
+    static_assert(kCommon.size() + std::size(kOwn) == kSciControlCount, "one entry for every control of the table");
+    const std::size_t index = static_cast<std::size_t>(control);
+    if (const Handler handler = index < kCommon.size() ? kCommon[index] : kOwn[index - kCommon.size()])
         (this->*handler)();
 }
 

@@ -59,20 +59,9 @@ const std::string &QuadStepText(QuadStep step);
 const std::string &QuadPhaseText(QuadPhase phase);
 
 // The scientific window's keys for the shared number-entry machine.
-struct SciEntryTraits {
-    using Key = TSciKey;
+struct SciEntryTraits : CommonKeys<TSciKey> {
     using Number = Extended;
     static constexpr Key kNone = TSciKey::skNone;
-    static constexpr Key kZero = TSciKey::sk0;
-    static constexpr Key kComma = TSciKey::skComa;
-    static constexpr Key kBackSpace = TSciKey::skBackSpace;
-    static constexpr Key kChgSign = TSciKey::skChgSign;
-    static constexpr Key kEqual = TSciKey::skEqual;
-    static constexpr Key kPercent = TSciKey::skPercent;
-    static constexpr Key kMC = TSciKey::skMC;
-    static constexpr Key kMR = TSciKey::skMR;
-    static constexpr Key kMS = TSciKey::skMS;
-    static constexpr Key kMPlus = TSciKey::skMPlus;
     static constexpr bool kHasBrackets = true;
     static constexpr Key kLeftBracket = TSciKey::skLBracket;
     static constexpr Key kRightBracket = TSciKey::skRBracket;
@@ -80,7 +69,6 @@ struct SciEntryTraits {
     static constexpr bool kKeepsRedCaptions = true;
     static constexpr NumberType kPasteType = NumberType::ntExtended;
 
-    static constexpr bool IsDigitKey(Key key) { return key >= TSciKey::sk1 && key <= TSciKey::sk9; }
     static constexpr bool IsOperatorKey(Key key) { return IsBinaryOperatorKey(key); }
     static constexpr bool IsFunctionKey(Key key)
     {
@@ -94,13 +82,6 @@ struct SciEntryTraits {
         }
     }
     static constexpr bool IsRecalledKey(Key key) { return key == TSciKey::skMR || key == TSciKey::skE || key == TSciKey::skPi; }
-    static constexpr bool IsResultKey(Key key)
-    {
-        using enum TSciKey;
-        return IsFunctionKey(key) || IsRecalledKey(key) || key == skEqual || key == skMC || key == skMS ||
-               key == skMPlus;
-    }
-    static constexpr Key DigitKey(int digit) { return static_cast<Key>(SciKeyIndex(TSciKey::sk1) + digit - 1); }
     static Number Read(const std::string &text) { return DisplayTextToNumber(text); }
     // The sum is kept as the display would show it, so sums that cancel on
     // the display (1,1 + 2,2 - 3,3) leave exactly 0.
@@ -127,30 +108,30 @@ public:
     // ---- Keys: one operation per click handler. The entry and memory keys,
     // paste and the tape work as in the standard window (numberentry.h).
     void btnClearClick();
-    void btnSqrtClick();
-    void btnPercentClick();
-    void btn1DivXClick();
+    void btnSqrtClick() { FunctionKey(TSciKey::skSqrt); }
+    void btnPercentClick() { RunPercentKey(&ScientificCalculator::CalcPercent); }
+    void btn1DivXClick() { FunctionKey(TSciKey::sk1DivX); }
     void btnAddClick();
     void btnSubtractClick();
     void btnMultiplyClick();
     void btnDivideClick();
     void btnEqualClick();
     void btnEClick();
-    void btnEXClick();
-    void btnSinClick();
-    void btnCosClick();
-    void btnTanClick();
+    void btnEXClick() { FunctionKey(TSciKey::skEX); }
+    void btnSinClick() { TrigKey(TTrigFunc::tfSin); }
+    void btnCosClick() { TrigKey(TTrigFunc::tfCos); }
+    void btnTanClick() { TrigKey(TTrigFunc::tfTan); }
     void btnPiClick();
     void btnLBracketClick();
     void btnRBracketClick();
     void btnXYClick();
-    void btnX3Click();
-    void btnX2Click();
-    void btnLnClick();
-    void btnLgClick();
-    void btnNFactClick();
-    void btnNextClick();
-    void btnPrevClick();
+    void btnX3Click() { FunctionKey(TSciKey::skX3); }
+    void btnX2Click() { FunctionKey(TSciKey::skX2); }
+    void btnLnClick() { FunctionKey(TSciKey::skLn); }
+    void btnLgClick() { FunctionKey(TSciKey::skLg); }
+    void btnNFactClick() { FunctionKey(TSciKey::skNFact); }
+    void btnNextClick() { QuadraticNext(); }
+    void btnPrevClick() { QuadraticPrev(); }
 
     // Runs the click handler of a key of the table, or of skNext / skPrev.
     // Works whatever the enabled state (the keyboard reaches disabled keys;
@@ -200,15 +181,9 @@ public:
     bool BracketPanelEnabled() const { return FBracketPanelEnabled; }
     bool ModeControlsEnabled() const { return FModeControlsEnabled; } // rb*, cbInv, cbHyp
 
-    // ---- Read-only access to the calculation state, for tests and checks --
-    Extended Operand() const { return FOperand; }
-    const std::string &OperandText() const { return FOperandText; }
-    bool HasComma() const { return FHasComma; }
-    Extended Memory() const { return FMemory; }
-    Extended DisplayValue() const { return FDisplayValue; }
-    TSciKey LastKey() const { return FLastKey; }
+    // ---- Read-only access to the calculation state, for tests and checks
+    // (the entry state, the memory and the display value: numberentry.h) --
     TSciKey PendingOp() const { return FPendingOp; }
-    TSciKey HighlightKey() const { return FHighlightKey; }
     // One frame for each open bracket: the depth is the number of frames.
     std::int32_t BracketDepth() const { return static_cast<std::int32_t>(FBracketFrames.size()); }
     int BracketFrameCount() const { return static_cast<int>(FBracketFrames.size()); }
@@ -302,6 +277,7 @@ private:
     void QuadraticPrev();
     void QuadraticClear();
     void ShowView(bool scientific);
+    void ShowQuadValue(QuadStep step, QuadPhase phase);
     void SetEntryKeysEnabled(bool enabled);
     void CaptureOperandBeforeSwitch();
     void NoteKeyInQuadraticView(TSciKey key);

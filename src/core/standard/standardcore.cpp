@@ -6,8 +6,6 @@
 #include "core/display/numbertext.h"
 #include "core/display/pastetext.h"
 
-#include <iterator>
-
 // Every key follows the pattern of numberentry.h: the display text T in, the
 // text R out. The display is written last and every field is assigned only
 // after the checked computation that feeds it, so a run-time error thrown on
@@ -27,21 +25,14 @@ StandardCalculator::StandardCalculator(IDialogService &dialogs) : Entry(dialogs)
     InitKeyTableAndState();
 }
 
+// The key table itself is kStdControls (controls.h); the form builds its
+// buttons from it in TStdKey order.
 void StandardCalculator::InitKeyTableAndState()
 {
-    FTapeLine.Clear();
-    // The key table itself is kStdControls (controls.h); the form builds its
-    // buttons from it in TStdKey order.
-    FOperand = 0;
-    FOperandText.clear();
-    FHasComma = false;
-    FNumberAfterEqual = false;
+    ResetCalculation(TStdKey::stdNone);
     FMemory = 0;
     FDisplayValue = 0;
     FRepeatOperand = 0;
-    FLastKey = TStdKey::stdNone;
-    FPendingOp = TStdKey::stdNone;
-    FHighlightKey = TStdKey::stdNone;
     FDisplayText.clear();
     FMemoryText.clear();
 }
@@ -53,28 +44,15 @@ void StandardCalculator::btnClearClick()
     FDisplayText = ClearCalculation();
 }
 
-void StandardCalculator::btnSqrtClick() { RunFunctionKey(TStdKey::stdSqrt, "sqrt", &StandardCalculator::ComputeSqrt); }
-void StandardCalculator::btn1DivXClick() { RunFunctionKey(TStdKey::std1DivX, "1/", &StandardCalculator::ComputeReciprocal); }
-void StandardCalculator::btnPercentClick() { RunPercentKey(&StandardCalculator::ComputePercent); }
-void StandardCalculator::btnPlusClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdPlus); }
-void StandardCalculator::btnMinusClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdMinus); }
-void StandardCalculator::btnMultiplyClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdMultiply); }
-void StandardCalculator::btnDivideClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdDivide); }
-void StandardCalculator::btnEqualClick() { OnDisplay(&StandardCalculator::ComputeEqual); }
 
 void StandardCalculator::ClickKey(TStdKey key)
 {
-    // The handlers in TStdKey order, laid out as the key table is.
+    // The handlers in TStdKey order: the common keys, with this window's own.
     using C = StandardCalculator;
-    static constexpr void (C::*kHandlers[])() = {
-        &C::btnBackSpaceClick, &C::btnClearClick, &C::btnSqrtClick, &C::btnPercentClick, &C::btn1DivXClick,
-        &C::ClickDigit<1>, &C::ClickDigit<2>, &C::ClickDigit<3>, &C::ClickDigit<4>, &C::ClickDigit<5>,
-        &C::ClickDigit<6>, &C::ClickDigit<7>, &C::ClickDigit<8>, &C::ClickDigit<9>, &C::ClickDigit<0>,
-        &C::btnChgSignClick, &C::btnComaClick, &C::btnPlusClick, &C::btnMinusClick, &C::btnMultiplyClick,
-        &C::btnDivideClick, &C::btnEqualClick,
-        &C::btnMCClick, &C::btnMRClick, &C::btnMSClick, &C::btnMPlusClick,
-    };
-    static_assert(std::size(kHandlers) == kStdKeyCount, "one handler for every key of the table");
+    static constexpr auto kHandlers = CommonKeyHandlers({&C::btnClearClick, &C::btnSqrtClick, &C::btnPercentClick,
+                                                         &C::btn1DivXClick, &C::btnPlusClick, &C::btnMinusClick,
+                                                         &C::btnMultiplyClick, &C::btnDivideClick, &C::btnEqualClick});
+    static_assert(kHandlers.size() == kStdKeyCount, "one handler for every key of the table");
     if (key != TStdKey::stdNone)
         (this->*kHandlers[StdKeyIndex(key)])();
 }
@@ -186,7 +164,6 @@ std::string StandardCalculator::ShowResult(const dec::DoubleResult &result)
     FDisplayValue = result.stored;
     return NumberToDisplayText(result.shown);
 }
-
 
 std::string StandardCalculator::ComputeEqual(const std::string &text)
 {

@@ -23,43 +23,21 @@
 namespace vesk {
 
 // The standard window's keys for the shared number-entry machine.
-struct StdEntryTraits {
-    using Key = TStdKey;
+struct StdEntryTraits : CommonKeys<TStdKey> {
     using Number = Double;
     static constexpr Key kNone = TStdKey::stdNone;
-    static constexpr Key kZero = TStdKey::std0;
-    static constexpr Key kComma = TStdKey::stdComa;
-    static constexpr Key kBackSpace = TStdKey::stdBackSpace;
-    static constexpr Key kChgSign = TStdKey::stdChgSign;
-    static constexpr Key kEqual = TStdKey::stdEqual;
-    static constexpr Key kPercent = TStdKey::stdPercent;
-    static constexpr Key kMC = TStdKey::stdMC;
-    static constexpr Key kMR = TStdKey::stdMR;
-    static constexpr Key kMS = TStdKey::stdMS;
-    static constexpr Key kMPlus = TStdKey::stdMPlus;
     static constexpr bool kHasBrackets = false;
     static constexpr Key kLeftBracket = TStdKey::stdNone;
     static constexpr Key kRightBracket = TStdKey::stdNone;
     static constexpr bool kKeepsRedCaptions = false; // KeyRed reads FHighlightKey
     static constexpr NumberType kPasteType = NumberType::ntDouble;
 
-    static constexpr bool IsDigitKey(Key key) { return key >= TStdKey::std1 && key <= TStdKey::std9; }
-    static constexpr bool IsOperatorKey(Key key)
-    {
-        return key == TStdKey::stdPlus || key == TStdKey::stdMinus || key == TStdKey::stdMultiply ||
-               key == TStdKey::stdDivide;
-    }
+    static constexpr bool IsOperatorKey(Key key) { return IsArithmeticKey(key); }
     static constexpr bool IsFunctionKey(Key key)
     {
         return key == TStdKey::stdSqrt || key == TStdKey::stdPercent || key == TStdKey::std1DivX;
     }
     static constexpr bool IsRecalledKey(Key key) { return key == TStdKey::stdMR; }
-    static constexpr bool IsResultKey(Key key)
-    {
-        return IsFunctionKey(key) || IsRecalledKey(key) || key == TStdKey::stdEqual || key == TStdKey::stdMC ||
-               key == TStdKey::stdMS || key == TStdKey::stdMPlus;
-    }
-    static constexpr Key DigitKey(int digit) { return static_cast<Key>(StdKeyIndex(TStdKey::std1) + digit - 1); }
     // A text whose value lies outside the Double range is an overflow.
     static Number Read(const std::string &text) { return fp::StoreDouble(DisplayTextToNumber(text)); }
     // The display value enters the sum rounded to Double, like every other
@@ -70,6 +48,11 @@ struct StdEntryTraits {
         return fp::StoreDouble(DisplayTextToNumber(NumberToDisplayText(dec::AddDouble(value, memory).shown)));
     }
 };
+
+static_assert(StdEntryTraits::kCount == kStdKeyCount && StdEntryTraits::kMPlus == TStdKey::stdMPlus &&
+                  StdEntryTraits::DigitKey(9) == TStdKey::std9 && StdEntryTraits::kZero == TStdKey::std0 &&
+                  StdEntryTraits::kEqual == TStdKey::stdEqual && StdEntryTraits::kComma == TStdKey::stdComa,
+              "the standard key table is the common keys");
 
 class StandardCalculator : public NumberEntry<StandardCalculator, StdEntryTraits> {
     using Entry = NumberEntry<StandardCalculator, StdEntryTraits>;
@@ -85,14 +68,14 @@ public:
     // Click handlers, one per key. The entry and memory keys, paste and the
     // tape work as in the scientific window (numberentry.h).
     void btnClearClick();
-    void btnSqrtClick();
-    void btnPercentClick();
-    void btn1DivXClick();
-    void btnPlusClick();
-    void btnMinusClick();
-    void btnMultiplyClick();
-    void btnDivideClick();
-    void btnEqualClick();
+    void btnSqrtClick() { RunFunctionKey(TStdKey::stdSqrt, "sqrt", &StandardCalculator::ComputeSqrt); }
+    void btnPercentClick() { RunPercentKey(&StandardCalculator::ComputePercent); }
+    void btn1DivXClick() { RunFunctionKey(TStdKey::std1DivX, "1/", &StandardCalculator::ComputeReciprocal); }
+    void btnPlusClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdPlus); }
+    void btnMinusClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdMinus); }
+    void btnMultiplyClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdMultiply); }
+    void btnDivideClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdDivide); }
+    void btnEqualClick() { OnDisplay(&StandardCalculator::ComputeEqual); }
 
     // Runs the click handler of a key of the table.
     void ClickKey(TStdKey key);
@@ -103,16 +86,10 @@ public:
     const std::string &MemoryText() const { return FMemoryText; }   // pnDisM
     bool KeyRed(TStdKey key) const { return key == FHighlightKey && key != TStdKey::stdNone; }
 
-    // Read-only state, for tests and checks.
-    Double Operand() const { return FOperand; }
-    const std::string &OperandText() const { return FOperandText; }
-    bool HasComma() const { return FHasComma; }
-    Double Memory() const { return FMemory; }
-    Double DisplayValue() const { return FDisplayValue; }
+    // Read-only state, for tests and checks (the entry state, the memory and
+    // the display value: numberentry.h).
     Double RepeatOperand() const { return FRepeatOperand; }
-    TStdKey LastKey() const { return FLastKey; }
     TStdKey PendingOp() const { return FPendingOp; }
-    TStdKey HighlightKey() const { return FHighlightKey; }
 
 private:
     void InitKeyTableAndState();
