@@ -28,11 +28,11 @@ constexpr int opTyped = kSciControlCount;
 constexpr int opCount = kSciControlCount + 1;
 
 // The operand seen after the previous event.
-struct TOperandWatch {
+struct OperandWatch {
     Extended operand = 0;
 };
 
-void CheckOperand(const ScientificCalculator &calc, TOperandWatch &watch)
+void CheckOperand(const ScientificCalculator &calc, OperandWatch &watch)
 {
     const Extended operand = calc.Operand();
     if (calc.OperandText().empty() && operand != 0) {
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fp::ResetEnvironment();
     RecordingDialogService dialogs;
     ScientificCalculator calc(dialogs);
-    TOperandWatch watch;
+    OperandWatch watch;
     CheckState(calc);
     CheckOperand(calc, watch);
     for (std::size_t i = 0; i < size; ++i) {
