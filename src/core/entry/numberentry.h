@@ -42,10 +42,15 @@ namespace vesk {
 // Both windows' key tables begin with the same 26 keys in the same order:
 // BackSpace, Clear, sqrt, %, 1/x, 1 .. 9, 0, +/-, ",", + - X / =, MC, MR, MS,
 // M+ (the scientific window's own keys follow them). Each window's traits
-// derive from CommonKeys, and each window checks the places once.
-template <class KeyType>
+// derive from CommonKeys, and each window checks the places once. A window
+// without brackets leaves the bracket keys at none.
+template <class KeyType, KeyType None>
 struct CommonKeys {
     using Key = KeyType;
+    static constexpr Key kNone = None;
+    static constexpr bool kHasBrackets = false;
+    static constexpr Key kLeftBracket = None;
+    static constexpr Key kRightBracket = None;
     static constexpr int kCount = 26;
     static constexpr Key At(int place) { return static_cast<Key>(place); }
     static constexpr Key kBackSpace = At(0);
@@ -65,7 +70,6 @@ struct CommonKeys {
 
 // What a window's traits give besides the common keys:
 //   Number                       the stored number type
-//   kNone                        no key
 //   kHasBrackets, kLeftBracket, kRightBracket           the bracket keys, if any
 //   kKeepsRedCaptions            the window keeps its red captions as state,
 //                                refreshed by the core's RefreshKeyHighlight

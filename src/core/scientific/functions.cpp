@@ -51,9 +51,12 @@ constexpr bool IsZero(Extended x) { return x == 0; }
 // indicator when they leave the display empty (no number, or an error box).
 // The function keys' handlers run FunctionKey (scientificcore.h).
 
-// e is evaluated afresh at each use.
-void ScientificCalculator::btnEClick() { OnDisplay(&ScientificCalculator::EnterValue, fp::Exp(kOne), skE); }
-void ScientificCalculator::btnPiClick() { OnDisplay(&ScientificCalculator::EnterValue, kPi, skPi); }
+// e and Pi enter their value as MR enters the memory's; e is evaluated
+// afresh at each use.
+void ScientificCalculator::EnterConstant(TSciKey key)
+{
+    OnDisplay(&ScientificCalculator::EnterValue, key == skE ? fp::Exp(kOne) : kPi, key);
+}
 
 void ScientificCalculator::FunctionKey(TSciKey key)
 {

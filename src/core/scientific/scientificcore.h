@@ -59,9 +59,8 @@ const std::string &QuadStepText(QuadStep step);
 const std::string &QuadPhaseText(QuadPhase phase);
 
 // The scientific window's keys for the shared number-entry machine.
-struct SciEntryTraits : CommonKeys<TSciKey> {
+struct SciEntryTraits : CommonKeys<TSciKey, TSciKey::skNone> {
     using Number = Extended;
-    static constexpr Key kNone = TSciKey::skNone;
     static constexpr bool kHasBrackets = true;
     static constexpr Key kLeftBracket = TSciKey::skLBracket;
     static constexpr Key kRightBracket = TSciKey::skRBracket;
@@ -116,12 +115,12 @@ public:
     void btnMultiplyClick();
     void btnDivideClick();
     void btnEqualClick();
-    void btnEClick();
+    void btnEClick() { EnterConstant(TSciKey::skE); }
     void btnEXClick() { FunctionKey(TSciKey::skEX); }
-    void btnSinClick() { TrigKey(TTrigFunc::tfSin); }
-    void btnCosClick() { TrigKey(TTrigFunc::tfCos); }
-    void btnTanClick() { TrigKey(TTrigFunc::tfTan); }
-    void btnPiClick();
+    void btnSinClick();
+    void btnCosClick();
+    void btnTanClick();
+    void btnPiClick() { EnterConstant(TSciKey::skPi); }
     void btnLBracketClick();
     void btnRBracketClick();
     void btnXYClick();
@@ -255,6 +254,7 @@ private:
         TErrorKind error = TErrorKind::ekNegativeNumber;
     };
     void FunctionKey(TSciKey key);
+    void EnterConstant(TSciKey key);
     std::string ApplyFunction(const std::string &text, TSciKey key, Domain domain, Extended (*compute)(Extended));
     std::string EndFunctionKey(TSciKey key, std::string result);
     std::string CalcSqrt(const std::string &text, bool inverse);

@@ -126,6 +126,10 @@ constexpr TSciKey kTrigKeys[] = {skSin, skCos, skTan};
 
 } // namespace
 
+void ScientificCalculator::btnSinClick() { TrigKey(TTrigFunc::tfSin); }
+void ScientificCalculator::btnCosClick() { TrigKey(TTrigFunc::tfCos); }
+void ScientificCalculator::btnTanClick() { TrigKey(TTrigFunc::tfTan); }
+
 void ScientificCalculator::TrigKey(TTrigFunc func)
 {
     const TAngleMode mode = FAngleMode;

@@ -23,12 +23,8 @@
 namespace vesk {
 
 // The standard window's keys for the shared number-entry machine.
-struct StdEntryTraits : CommonKeys<TStdKey> {
+struct StdEntryTraits : CommonKeys<TStdKey, TStdKey::stdNone> {
     using Number = Double;
-    static constexpr Key kNone = TStdKey::stdNone;
-    static constexpr bool kHasBrackets = false;
-    static constexpr Key kLeftBracket = TStdKey::stdNone;
-    static constexpr Key kRightBracket = TStdKey::stdNone;
     static constexpr bool kKeepsRedCaptions = false; // KeyRed reads FHighlightKey
     static constexpr NumberType kPasteType = NumberType::ntDouble;
 
