@@ -3,6 +3,8 @@
 #include "core/messages/messages.h"
 #include "core/display/numbertext.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace vesk {
@@ -178,8 +180,13 @@ void ScientificCalculator::RunControl(TSciControl control)
         nullptr,                                                       // mnAbout
     };
     static_assert(kCommon.size() + std::size(kOwn) == kSciControlCount, "one entry for every control of the table");
-    const std::size_t index = static_cast<std::size_t>(control);
-    if (const Handler handler = index < kCommon.size() ? kCommon[index] : kOwn[index - kCommon.size()])
+    static constexpr auto kHandlers = [] {
+        std::array<Handler, kSciControlCount> all{};
+        std::copy(kCommon.begin(), kCommon.end(), all.begin());
+        std::copy(std::begin(kOwn), std::end(kOwn), all.begin() + kCommon.size());
+        return all;
+    }();
+    if (const Handler handler = kHandlers[static_cast<std::size_t>(control)])
         (this->*handler)();
 }
 
