@@ -24,7 +24,7 @@ using namespace vesk;
 
 // One event of a script: a key click, a mode control or menu command, or a
 // typed character.
-struct TEvent {
+struct Event {
     enum Kind { Click, Typed } kind;
     int value;
 };
@@ -52,22 +52,22 @@ std::vector<std::string_view> Split(std::string_view script)
     std::exit(2);
 }
 
-bool TypedToken(std::string_view token, std::vector<TEvent> &events)
+bool TypedToken(std::string_view token, std::vector<Event> &events)
 {
     if (token == "Enter") {
-        events.push_back({TEvent::Typed, '\r'});
+        events.push_back({Event::Typed, '\r'});
         return true;
     }
     if (token.size() == 3 && token.front() == '\'' && token.back() == '\'') {
-        events.push_back({TEvent::Typed, static_cast<unsigned char>(token[1])});
+        events.push_back({Event::Typed, static_cast<unsigned char>(token[1])});
         return true;
     }
     return false;
 }
 
-std::vector<TEvent> SciScript(const std::vector<std::string_view> &scripts)
+std::vector<Event> SciScript(const std::vector<std::string_view> &scripts)
 {
-    std::vector<TEvent> events;
+    std::vector<Event> events;
     for (std::string_view script : scripts)
         for (std::string_view token : Split(script)) {
             if (TypedToken(token, events))
@@ -78,16 +78,16 @@ std::vector<TEvent> SciScript(const std::vector<std::string_view> &scripts)
             const bool found = control != TSciControl::Count && control != TSciControl::mnExit
                                && control != TSciControl::mnStandard && control != TSciControl::mnAbout;
             if (found)
-                events.push_back({TEvent::Click, static_cast<int>(control)});
+                events.push_back({Event::Click, static_cast<int>(control)});
             if (!found)
                 UnknownToken(token);
         }
     return events;
 }
 
-std::vector<TEvent> StdScript(const std::vector<std::string_view> &scripts)
+std::vector<Event> StdScript(const std::vector<std::string_view> &scripts)
 {
-    std::vector<TEvent> events;
+    std::vector<Event> events;
     for (std::string_view script : scripts)
         for (std::string_view token : Split(script)) {
             if (TypedToken(token, events))
@@ -95,7 +95,7 @@ std::vector<TEvent> StdScript(const std::vector<std::string_view> &scripts)
             const TStdControl control = StdControlForToken(token);
             const bool found = IsStdKey(control);
             if (found)
-                events.push_back({TEvent::Click, static_cast<int>(control)});
+                events.push_back({Event::Click, static_cast<int>(control)});
             if (!found)
                 UnknownToken(token);
         }
@@ -133,12 +133,12 @@ const std::vector<std::string_view> kStdMix = {
 };
 
 template <class Calculator, class Run>
-void RunScript(benchmark::State &state, const std::vector<TEvent> &events, Run run)
+void RunScript(benchmark::State &state, const std::vector<Event> &events, Run run)
 {
     RecordingDialogService dialogs;
     Calculator calc(dialogs);
     for (auto _ : state) {
-        for (const TEvent &event : events)
+        for (const Event &event : events)
             RunGuarded(dialogs, [&] { run(calc, event); });
         benchmark::DoNotOptimize(calc.DisplayText().data());
         dialogs.boxes.clear();
@@ -147,21 +147,21 @@ void RunScript(benchmark::State &state, const std::vector<TEvent> &events, Run r
     state.counters["keys/s"] = benchmark::Counter(keys, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void RunSci(ScientificCalculator &calc, const TEvent &event)
+void RunSci(ScientificCalculator &calc, const Event &event)
 {
     switch (event.kind) {
-    case TEvent::Click:
+    case Event::Click:
         calc.Click(static_cast<TSciControl>(event.value));
         break;
-    case TEvent::Typed:
+    case Event::Typed:
         calc.DispatchKeyChar(static_cast<char>(event.value));
         break;
     }
 }
 
-void RunStd(StandardCalculator &calc, const TEvent &event)
+void RunStd(StandardCalculator &calc, const Event &event)
 {
-    if (event.kind == TEvent::Typed)
+    if (event.kind == Event::Typed)
         calc.FormKeyPress(static_cast<char>(event.value));
     else
         calc.ClickKey(static_cast<TStdKey>(event.value));
@@ -169,14 +169,14 @@ void RunStd(StandardCalculator &calc, const TEvent &event)
 
 void BM_ScientificMix(benchmark::State &state)
 {
-    static const std::vector<TEvent> events = SciScript(kSciMix);
+    static const std::vector<Event> events = SciScript(kSciMix);
     RunScript<ScientificCalculator>(state, events, RunSci);
 }
 BENCHMARK(BM_ScientificMix);
 
 void BM_StandardMix(benchmark::State &state)
 {
-    static const std::vector<TEvent> events = StdScript(kStdMix);
+    static const std::vector<Event> events = StdScript(kStdMix);
     RunScript<StandardCalculator>(state, events, RunStd);
 }
 BENCHMARK(BM_StandardMix);
@@ -184,21 +184,21 @@ BENCHMARK(BM_StandardMix);
 // Narrower loads, to see which part of the mix costs the time.
 void BM_ScientificEntry(benchmark::State &state)
 {
-    static const std::vector<TEvent> events = SciScript({"1 2 3 4 5 , 6 7 8 9 BackSpace +/- +/- Clear"});
+    static const std::vector<Event> events = SciScript({"1 2 3 4 5 , 6 7 8 9 BackSpace +/- +/- Clear"});
     RunScript<ScientificCalculator>(state, events, RunSci);
 }
 BENCHMARK(BM_ScientificEntry);
 
 void BM_ScientificChain(benchmark::State &state)
 {
-    static const std::vector<TEvent> events = SciScript({"1 2 + 3 4 X 5 6 - 7 8 / 9 x^y 2 ="});
+    static const std::vector<Event> events = SciScript({"1 2 + 3 4 X 5 6 - 7 8 / 9 x^y 2 ="});
     RunScript<ScientificCalculator>(state, events, RunSci);
 }
 BENCHMARK(BM_ScientificChain);
 
 void BM_ScientificFunctions(benchmark::State &state)
 {
-    static const std::vector<TEvent> events =
+    static const std::vector<Event> events =
         SciScript({"2 sqrt x^2 x^3 Inv x^3 Ln e^x Lg Inv Lg 1/x sin cos tan Inv tan Hyp sin 5 n! Clear"});
     RunScript<ScientificCalculator>(state, events, RunSci);
 }
@@ -215,14 +215,14 @@ void BM_ScientificDeepBrackets(benchmark::State &state)
     script += " = Clear";
     static std::string keep;
     keep = script;
-    const std::vector<TEvent> events = SciScript({keep});
+    const std::vector<Event> events = SciScript({keep});
     RunScript<ScientificCalculator>(state, events, RunSci);
 }
 BENCHMARK(BM_ScientificDeepBrackets);
 
 void BM_ScientificErrors(benchmark::State &state)
 {
-    static const std::vector<TEvent> events = SciScript({"1 / 0 = 1 +/- sqrt 0 Ln , 5 n! 9 x^y 9 9 9 9 ="});
+    static const std::vector<Event> events = SciScript({"1 / 0 = 1 +/- sqrt 0 Ln , 5 n! 9 x^y 9 9 9 9 ="});
     RunScript<ScientificCalculator>(state, events, RunSci);
 }
 BENCHMARK(BM_ScientificErrors);

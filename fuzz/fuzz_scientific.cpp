@@ -27,32 +27,12 @@ namespace {
 constexpr int opTyped = kSciControlCount;
 constexpr int opCount = kSciControlCount + 1;
 
-// Whether a person can click the control now: a hidden or disabled key or
-// mode control takes no click; a panel or label does nothing when clicked.
-bool Clickable(const ScientificCalculator &calc, TSciControl control)
-{
-    switch (SciControl(control).kind) {
-    case ControlKind::Key: {
-        const TSciKey key = SciKeyOf(control);
-        const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
-        return !hidden && calc.ButtonEnabled(key);
-    }
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton: return calc.ModeControlsEnabled();
-    case ControlKind::MenuCommand: return true;
-    case ControlKind::Panel:
-    case ControlKind::Label: return false;
-    }
-    return false;
-}
-
-
 // The operand seen after the previous event.
-struct TOperandWatch {
+struct OperandWatch {
     Extended operand = 0;
 };
 
-void CheckOperand(const ScientificCalculator &calc, TOperandWatch &watch)
+void CheckOperand(const ScientificCalculator &calc, OperandWatch &watch)
 {
     const Extended operand = calc.Operand();
     if (calc.OperandText().empty() && operand != 0) {
@@ -92,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fp::ResetEnvironment();
     RecordingDialogService dialogs;
     ScientificCalculator calc(dialogs);
-    TOperandWatch watch;
+    OperandWatch watch;
     CheckState(calc);
     CheckOperand(calc, watch);
     for (std::size_t i = 0; i < size; ++i) {
@@ -103,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 break;
             const char c = static_cast<char>(data[i]);
             RunGuarded(dialogs, [&] { calc.DispatchKeyChar(c); });
-        } else if (const auto control = static_cast<TSciControl>(op); Clickable(calc, control)) {
+        } else if (const auto control = static_cast<TSciControl>(op); calc.Clickable(control)) {
             RunGuarded(dialogs, [&] { calc.Click(control); });
         }
         CheckState(calc);

@@ -12,7 +12,6 @@ set(VESK_CORE_SOURCES
   core/scientific/brackets.cpp
   core/scientific/functions.cpp
   core/scientific/trig.cpp
-  core/scientific/memory.cpp
   core/scientific/quadratic.cpp
   core/scientific/quadraticroots.cpp
   core/scientific/scientificview.cpp

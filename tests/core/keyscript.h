@@ -112,25 +112,13 @@ struct SciRun : KeyScript<SciRun> {
         const TSciControl control = SciControlForToken(token);
         if (control == TSciControl::Count)
             return false;
-        switch (SciControl(control).kind) {
-        case ControlKind::Key: {
-            const TSciKey key = SciKeyOf(control);
-            const bool hidden = (key == TSciKey::skPrev || key == TSciKey::skNext) && !calc.QuadControlsShown();
-            if (!hidden && calc.ButtonEnabled(key))
-                RunGuarded(dialogs, [&] { calc.Click(control); }, Failed());
-            return true;
-        }
-        case ControlKind::CheckBox:
-        case ControlKind::RadioButton:
-            if (calc.ModeControlsEnabled())
-                RunGuarded(dialogs, [&] { calc.Click(control); }, Failed());
-            return true;
-        default:
-            if (control != TSciControl::mnScientific && control != TSciControl::mnQEquation)
-                return false;
+        const ControlKind kind = SciControl(control).kind;
+        const bool viewCommand = control == TSciControl::mnScientific || control == TSciControl::mnQEquation;
+        if (kind == ControlKind::Panel || kind == ControlKind::Label || (kind == ControlKind::MenuCommand && !viewCommand))
+            return false;
+        if (calc.Clickable(control))
             RunGuarded(dialogs, [&] { calc.Click(control); }, Failed());
-            return true;
-        }
+        return true;
     }
 
     void Type(char c)

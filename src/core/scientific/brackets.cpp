@@ -72,8 +72,7 @@ std::string ScientificCalculator::DoLeftBracket(const std::string &text)
     FPendingOp = skNone;
     StopWaiting();
     FLastKey = skLBracket;
-    FHighlightKey = skLBracket;
-    RefreshKeyHighlight();
+    SetHighlight(skLBracket);
     return std::to_string(BracketDepth());
 }
 
@@ -94,18 +93,18 @@ void ScientificCalculator::RestoreEnclosingLevel()
 {
     StopWaiting();
     const TBracketFrame *frame = FindBracketFrame(BracketDepth());
-    if (frame && frame->Outer.Pending) {
+    if (frame && frame->Outer.pending) {
         FOuter = frame->Outer;
-        FOperand = frame->Outer.Value;
-        FPendingOp = frame->Outer.Op;
+        FOperand = frame->Outer.value;
+        FPendingOp = frame->Outer.op;
         // A level that did not wait keeps the value and operator it has.
-        if (frame->Mul.Pending)
+        if (frame->Mul.pending)
             FMul = frame->Mul;
-        if (frame->Add.Pending)
+        if (frame->Add.pending)
             FAdd = frame->Add;
         // The outer value is a left operand only for an operator that waited
         // outside; a bracket opened with no operator pending restores none.
-        if (IsBinaryOperatorKey(FOuter.Op)) {
+        if (IsBinaryOperatorKey(FOuter.op)) {
             FOperandText = NumberToDisplayText(FOperand);
         } else {
             FOperand = 0;
@@ -123,9 +122,9 @@ void ScientificCalculator::RestoreEnclosingLevel()
 // The levels stop waiting; their values and operators stay.
 void ScientificCalculator::StopWaiting()
 {
-    FOuter.Pending = false;
-    FMul.Pending = false;
-    FAdd.Pending = false;
+    FOuter.pending = false;
+    FMul.pending = false;
+    FAdd.pending = false;
 }
 
 std::string ScientificCalculator::DoRightBracket(const std::string &text, bool inv)
@@ -151,24 +150,21 @@ std::string ScientificCalculator::DoRightBracket(const std::string &text, bool i
     RestoreEnclosingLevel();
     PopBracketFrame();
     FLastKey = skRBracket;
-    FHighlightKey = skRBracket;
-    RefreshKeyHighlight();
+    SetHighlight(skRBracket);
     return result;
 }
 
 void ScientificCalculator::btnRBracketClick()
 {
     const bool inv = FInvChecked;
-    const std::string text = FDisplayText;
     // Only a bracket that closes with a value can fail with an error reset,
     // and on success it always leaves a text on the display.
-    const bool closesValue = BracketDepth() > 0 && !text.empty() && text != BracketMarker();
+    const bool closesValue = BracketDepth() > 0 && !FDisplayText.empty() && FDisplayText != BracketMarker();
     const bool closesEmpty = BracketDepth() > 0 && !closesValue;
     if (FTape && closesValue)
-        FTapeLine.BeginRightBracket(text);
-    const std::string result = DoRightBracket(text, inv);
-    FDisplayText = result;
-    if (closesValue && result.empty()) {
+        FTapeLine.BeginRightBracket(FDisplayText);
+    OnDisplay(&ScientificCalculator::DoRightBracket, inv);
+    if (closesValue && FDisplayText.empty()) {
         ClearInvHypAndDisplays();
         return;
     }
@@ -176,8 +172,7 @@ void ScientificCalculator::btnRBracketClick()
         FTapeLine.EndRightBracket();
     else if (FTape && closesEmpty)
         FTapeLine.EmptyBracket();
-    if (FInvChecked)
-        SetInv(false);
+    UncheckInv();
     // The count comes from the depth, so it stays exact beyond 99.
     if (!FBracketText.empty())
         FBracketText = BracketDepth() > 0 ? "(=" + std::to_string(BracketDepth()) : std::string();

@@ -45,7 +45,6 @@ namespace {
 bool IsAddLevelKey(TSciKey key) { return key == skAdd || key == skSubtract; }
 bool IsMulLevelKey(TSciKey key) { return key == skMultiply || key == skDivide; }
 
-
 } // namespace
 
 void ScientificCalculator::btnAddClick() { RunOperatorKey(skAdd); }
@@ -60,41 +59,36 @@ void ScientificCalculator::btnXYClick() { RunOperatorKey(skXY); }
 void ScientificCalculator::RunOperatorKey(TSciKey op)
 {
     const bool inv = FInvChecked;
-    const std::string text = FDisplayText;
     // An empty display only says "Enter number!".
-    const bool tape = FTape && !text.empty();
+    const bool tape = FTape && !FDisplayText.empty();
     if (tape) {
         if (op == skEqual)
-            FTapeLine.BeginEqual(text);
+            FTapeLine.BeginEqual(FDisplayText);
         else
-            FTapeLine.BeginOperator(text);
+            FTapeLine.BeginOperator(FDisplayText);
     }
-    std::string result;
+    OnDisplay(&ScientificCalculator::OperatorStep, op, inv);
+    if (tape)
+        EndTapeOperator(op, inv);
+    if (op != skXY)
+        UncheckInv();
+    TidyEmptyDisplay();
+}
+
+std::string ScientificCalculator::OperatorStep(const std::string &text, TSciKey op, bool inv)
+{
     switch (op) {
     case skAdd:
     case skSubtract:
-        result = DoAddSubtract(text, inv, op);
-        break;
+        return DoAddSubtract(text, inv, op);
     case skMultiply:
     case skDivide:
-        result = DoMultiplyDivide(text, inv, op);
-        break;
+        return DoMultiplyDivide(text, inv, op);
     case skEqual:
-        result = DoEqual(text, inv);
-        break;
-    case skXY:
-        result = DoPower(text, inv);
-        break;
+        return DoEqual(text, inv);
     default:
-        return;
+        return DoPower(text, inv);
     }
-    FDisplayText = result;
-    if (tape)
-        EndTapeOperator(op, inv);
-    if (op != skXY && FInvChecked)
-        SetInv(false);
-    if (FDisplayText.empty())
-        ClearInvHypAndDisplays();
 }
 
 // A key that did its step is the last key; after an error reset the line is
@@ -131,8 +125,7 @@ std::string ScientificCalculator::EndOperatorStep(StepEnd end, const std::string
     FHasComma = false;
     FLastKey = op;
     FPendingOp = op;
-    FHighlightKey = op;
-    RefreshKeyHighlight();
+    SetHighlight(op);
     return result;
 }
 
@@ -151,27 +144,27 @@ std::string ScientificCalculator::StepResult(StepEnd end, const std::string &tex
 
 void ScientificCalculator::ApplyAddLevel(Extended &x)
 {
-    if (FAdd.Op == skAdd)
-        x = dec::Add(FAdd.Value, x);
-    else if (FAdd.Op == skSubtract)
-        x = dec::Subtract(FAdd.Value, x);
-    FAdd.Pending = false;
+    if (FAdd.op == skAdd)
+        x = dec::Add(FAdd.value, x);
+    else if (FAdd.op == skSubtract)
+        x = dec::Subtract(FAdd.value, x);
+    FAdd.pending = false;
 }
 
 bool ScientificCalculator::ApplyMulLevel(Extended &x)
 {
     bool ok = true;
-    if (FMul.Op == skMultiply) {
-        x = dec::Multiply(FMul.Value, x);
-    } else if (FMul.Op == skDivide) {
+    if (FMul.op == skMultiply) {
+        x = dec::Multiply(FMul.value, x);
+    } else if (FMul.op == skDivide) {
         if (x == 0) {
             ResetAfterError(TErrorKind::ekDivisionByZero);
             ok = false;
         } else {
-            x = dec::Divide(FMul.Value, x);
+            x = dec::Divide(FMul.value, x);
         }
     }
-    FMul.Pending = false;
+    FMul.pending = false;
     return ok;
 }
 
@@ -209,13 +202,13 @@ bool ScientificCalculator::ApplyPower(Extended &x, bool inv)
 
 void ScientificCalculator::FoldAddLevel()
 {
-    if (FAdd.Pending)
+    if (FAdd.pending)
         ApplyAddLevel(FDisplayValue);
 }
 
 bool ScientificCalculator::FoldMulLevel()
 {
-    return !FMul.Pending || ApplyMulLevel(FDisplayValue);
+    return !FMul.pending || ApplyMulLevel(FDisplayValue);
 }
 
 // V := left / V, refusing a zero divisor with the division-by-zero reset.
@@ -272,18 +265,18 @@ ScientificCalculator::StepEnd ScientificCalculator::FinishCurrentOp(bool inv)
 // let an outer addition wait and leave the addition level alone.
 ScientificCalculator::StepEnd ScientificCalculator::FinishOuterOp(TSciKey column, bool inv)
 {
-    if (!FOuter.Pending)
+    if (!FOuter.pending)
         return StepEnd::seKeepText;
     const bool tighter = column == skMultiply;
-    const Extended outer = FOuter.Value;
-    switch (FOuter.Op) {
+    const Extended outer = FOuter.value;
+    switch (FOuter.op) {
     case skAdd:
     case skSubtract:
         if (tighter) {
             FAdd = FOuter;
             return StepEnd::seKeepText;
         }
-        FDisplayValue = FOuter.Op == skAdd ? dec::Add(outer, FDisplayValue) : dec::Subtract(outer, FDisplayValue);
+        FDisplayValue = FOuter.op == skAdd ? dec::Add(outer, FDisplayValue) : dec::Subtract(outer, FDisplayValue);
         return StepEnd::seShowValue;
     case skMultiply:
         FDisplayValue = dec::Multiply(outer, FDisplayValue);
@@ -432,13 +425,13 @@ std::string ScientificCalculator::DoPower(const std::string &text, bool inv)
     if (FLastKey == skEqual || FLastKey == skXY) {
         // keep the text
     } else if (FLastKey == skRBracket) {
-        if (!FOuter.Pending) {
+        if (!FOuter.pending) {
             levels = false;
-        } else if (IsAddLevelKey(FOuter.Op)) {
+        } else if (IsAddLevelKey(FOuter.op)) {
             FAdd = FOuter;
-        } else if (IsMulLevelKey(FOuter.Op)) {
+        } else if (IsMulLevelKey(FOuter.op)) {
             FMul = FOuter;
-        } else if (FOuter.Op == skXY) {
+        } else if (FOuter.op == skXY) {
             if (!ApplyPower(FDisplayValue, inv))
                 return {};
             end = StepEnd::seShowValue;
@@ -449,26 +442,18 @@ std::string ScientificCalculator::DoPower(const std::string &text, bool inv)
         end = StepEnd::seShowValue;
     }
 
-    if (levels) {
+    // A pending + - or X / waits for the power, on its own level; after "=",
+    // ")" or an operator of its own level the value is shown.
+    const bool addLevel = IsAddLevelKey(pending);
+    if (levels && (addLevel || IsMulLevelKey(pending))) {
         const bool afterOperator = FLastKey == skEqual || FLastKey == skRBracket;
-        if (IsAddLevelKey(pending)) {
-            if (afterOperator || IsAddLevelKey(FLastKey)) {
-                end = StepEnd::seShowValue;
-            } else if (hasOperand) {
-                FAdd = {FOperand, true, pending};
-                end = StepEnd::seKeepText;
-            } else {
-                end = StepEnd::seKeepText;
-            }
-        } else if (IsMulLevelKey(pending)) {
-            if (afterOperator || IsMulLevelKey(FLastKey)) {
-                end = StepEnd::seShowValue;
-            } else if (hasOperand) {
-                FMul = {FOperand, true, pending};
-                end = StepEnd::seKeepText;
-            } else {
-                end = StepEnd::seKeepText;
-            }
+        const bool sameLevel = addLevel ? IsAddLevelKey(FLastKey) : IsMulLevelKey(FLastKey);
+        if (afterOperator || sameLevel) {
+            end = StepEnd::seShowValue;
+        } else {
+            if (hasOperand)
+                (addLevel ? FAdd : FMul) = {FOperand, true, pending};
+            end = StepEnd::seKeepText;
         }
     }
 

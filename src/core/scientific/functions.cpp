@@ -15,7 +15,9 @@
 #include "core/messages/messages.h"
 #include "core/display/numbertext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -36,6 +38,10 @@ constexpr Extended kTwo = 2;
 constexpr Extended kThree = 3;
 constexpr Extended kOneHalf = 0.5L;
 
+// The domains the function keys check.
+constexpr bool IsNegative(Extended x) { return x < 0; }
+constexpr bool IsNotPositive(Extended x) { return x <= 0; }
+constexpr bool IsZero(Extended x) { return x == 0; }
 
 } // namespace
 
@@ -43,188 +49,80 @@ constexpr Extended kOneHalf = 0.5L;
 // Keys that read Inv note it before anything else and uncheck it after the
 // display is written; keys with the tidy-up clear Inv, Hyp and the bracket
 // indicator when they leave the display empty (no number, or an error box).
+// The function keys' handlers run FunctionKey (scientificcore.h).
 
-void ScientificCalculator::btnSqrtClick()
+// e and Pi enter their value as MR enters the memory's; e is evaluated
+// afresh at each use.
+void ScientificCalculator::EnterConstant(TSciKey key)
 {
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
-    BeginTapeFunction("sqrt", text);
-    FDisplayText = CalcSqrt(text);
-    FunctionResultEntered(afterOperator, skSqrt, FDisplayText);
-    EndTapeFunction();
-    if (FDisplayText.empty())
-        ClearInvHypAndDisplays();
+    OnDisplay(&ScientificCalculator::EnterValue, key == skE ? fp::Exp(kOne) : kPi, key);
 }
 
-void ScientificCalculator::btnPercentClick()
+void ScientificCalculator::FunctionKey(TSciKey key)
 {
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
-    // A share of the left operand reads "10 %"; without one (right after an
-    // operator, or after "=", whose operand the line has not written) the
-    // result stands as a number.
-    const bool share = !FOperandText.empty() && !IsBinaryOperatorKey(FLastKey) && FLastKey != skEqual;
-    if (FTape && !text.empty() && share)
-        FTapeLine.BeginPercent(text);
-    FDisplayText = CalcPercent(text);
-    FunctionResultEntered(afterOperator, skPercent, FDisplayText);
-    if (share)
-        EndTapeFunction();
-    else if (!text.empty())
-        FTapeLine.NumberEntered();
-}
-
-void ScientificCalculator::btn1DivXClick()
-{
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
-    BeginTapeFunction("1/", text);
-    FDisplayText = CalcReciprocal(text);
-    FunctionResultEntered(afterOperator, sk1DivX, FDisplayText);
-    EndTapeFunction();
-    if (FDisplayText.empty())
-        ClearInvHypAndDisplays();
-}
-
-void ScientificCalculator::btnX3Click()
-{
-    const bool inverse = FInvChecked;
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
-    BeginTapeFunction(inverse ? "cuberoot" : "cube", text);
-    FDisplayText = CalcCube(text, inverse);
-    FunctionResultEntered(afterOperator, skX3, FDisplayText);
-    EndTapeFunction();
-    if (FInvChecked)
-        SetInv(false);
-}
-
-void ScientificCalculator::btnX2Click()
-{
-    const bool inverse = FInvChecked;
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
-    BeginTapeFunction(inverse ? "sqrt" : "sqr", text);
-    FDisplayText = CalcSquare(text, inverse);
-    FunctionResultEntered(afterOperator, skX2, FDisplayText);
-    EndTapeFunction();
-    if (FInvChecked)
-        SetInv(false);
-    if (FDisplayText.empty())
-        ClearInvHypAndDisplays();
-}
-
-void ScientificCalculator::btnLnClick()
-{
-    const bool inverse = FInvChecked;
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
-    BeginTapeFunction(inverse ? "exp" : "ln", text);
-    FDisplayText = CalcLn(text, inverse);
-    FunctionResultEntered(afterOperator, skLn, FDisplayText);
-    EndTapeFunction();
-    if (FInvChecked)
-        SetInv(false);
-    if (FDisplayText.empty())
-        ClearInvHypAndDisplays();
-}
-
-void ScientificCalculator::btnLgClick()
-{
-    const bool inverse = FInvChecked;
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
-    BeginTapeFunction(inverse ? "10^" : "lg", text);
-    FDisplayText = CalcLg(text, inverse);
-    FunctionResultEntered(afterOperator, skLg, FDisplayText);
-    EndTapeFunction();
-    if (FInvChecked)
-        SetInv(false);
-    if (FDisplayText.empty())
-        ClearInvHypAndDisplays();
-}
-
-void ScientificCalculator::btnEXClick()
-{
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
-    BeginTapeFunction("exp", text);
-    FDisplayText = CalcExpX(text);
-    FunctionResultEntered(afterOperator, skEX, FDisplayText);
-    EndTapeFunction();
-}
-
-void ScientificCalculator::btnNFactClick()
-{
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
-    BeginTapeFunction("fact", text);
-    FDisplayText = CalcFactorial(text);
-    FunctionResultEntered(afterOperator, skNFact, FDisplayText);
-    EndTapeFunction();
-    if (FDisplayText.empty())
-        ClearInvHypAndDisplays();
-}
-
-void ScientificCalculator::btnEClick()
-{
-    const std::string text = FDisplayText;
-    // e is evaluated afresh at each use.
-    FDisplayText = EnterValue(text, fp::Exp(kOne), skE);
-}
-
-void ScientificCalculator::btnPiClick()
-{
-    const std::string text = FDisplayText;
-    FDisplayText = EnterValue(text, kPi, skPi);
-}
-
-// The tape writes a function as its name around its argument: sqrt(16),
-// 1/(4), sqrt(sqrt(16)). An empty display computes nothing; a domain box
-// writes the line itself (ResetAfterError).
-void ScientificCalculator::BeginTapeFunction(const char *name, const std::string &text)
-{
-    if (FTape && !text.empty())
-        FTapeLine.BeginFunction(name, text);
-}
-
-void ScientificCalculator::EndTapeFunction()
-{
-    if (FDisplayText.empty())
-        FTapeLine.EndKey();
-    else
-        FTapeLine.EndFunction();
+    // The tape writes a function by its name, or with Inv checked by its
+    // inverse's; keys without an inverse name leave Inv alone.
+    struct Row {
+        TSciKey key;
+        const char *name;
+        const char *inverseName;
+        bool tidy;
+        std::string (ScientificCalculator::*calc)(const std::string &text, bool inverse);
+    };
+    using C = ScientificCalculator;
+    static constexpr Row kRows[] = {
+        {skSqrt, "sqrt", nullptr, true, &C::CalcSqrt},
+        {sk1DivX, "1/", nullptr, true, &C::CalcReciprocal},
+        {skX3, "cube", "cuberoot", false, &C::CalcCube},
+        {skX2, "sqr", "sqrt", true, &C::CalcSquare},
+        {skLn, "ln", "exp", true, &C::CalcLn},
+        {skLg, "lg", "10^", true, &C::CalcLg},
+        {skEX, "exp", nullptr, false, &C::CalcExpX},
+        {skNFact, "fact", nullptr, true, &C::CalcFactorial},
+    };
+    const Row &row = *std::find_if(std::begin(kRows), std::end(kRows), [key](const Row &r) { return r.key == key; });
+    const bool inverse = row.inverseName && FInvChecked;
+    RunFunctionKey(key, inverse ? row.inverseName : row.name, row.calc, inverse);
+    if (row.inverseName)
+        UncheckInv();
+    if (row.tidy)
+        TidyEmptyDisplay();
 }
 
 // ---- Routines --------------------------------------------------------------
-// Each follows the same frame: read the display (an empty one ends the
-// routine with no change), check the domain (a failed check resets the
-// calculation with its box), compute, then clear FHasComma (not % and n!)
+// Each follows the same frame (ApplyFunction): read the display (an empty one
+// ends the routine with no change), check the domain (a failed check resets
+// the calculation with its box), compute, then clear FHasComma (not % and n!)
 // and highlight the key, also after a failed check.
+
+std::string ScientificCalculator::ApplyFunction(const std::string &text, TSciKey key, Domain domain,
+                                                Extended (*compute)(Extended))
+{
+    if (!ReadDisplayValue(text))
+        return {};
+    const Extended x = FDisplayValue;
+    std::string result;
+    if (domain.refuses && domain.refuses(x)) {
+        ResetAfterError(domain.error);
+    } else {
+        FDisplayValue = compute(x);
+        result = NumberToDisplayText(FDisplayValue);
+    }
+    return EndFunctionKey(key, std::move(result));
+}
 
 // The end of a function key that clears the comma flag (all but % and n!):
 // the key is highlighted, also after a failed domain check.
 std::string ScientificCalculator::EndFunctionKey(TSciKey key, std::string result)
 {
     FHasComma = false;
-    FHighlightKey = key;
-    RefreshKeyHighlight();
+    SetHighlight(key);
     return result;
 }
 
-std::string ScientificCalculator::CalcSqrt(const std::string &text)
+std::string ScientificCalculator::CalcSqrt(const std::string &text, bool)
 {
-    if (!ReadDisplayValue(text))
-        return {};
-    const Extended x = FDisplayValue;
-    std::string result;
-    if (x < 0) {
-        ResetAfterError(TErrorKind::ekNegativeNumber);
-    } else {
-        FDisplayValue = fp::Sqrt(x);
-        result = NumberToDisplayText(FDisplayValue);
-    }
-    return EndFunctionKey(skSqrt, std::move(result));
+    return ApplyFunction(text, skSqrt, {IsNegative}, [](Extended x) { return fp::Sqrt(x); });
 }
 
 // With a left operand, x % is a share of it (200 + 10 % gives 20, 50 + 10 %
@@ -243,94 +141,52 @@ std::string ScientificCalculator::CalcPercent(const std::string &text)
         FDisplayValue = ofRightOperand ? dec::Divide(x, kHundred) : dec::Percent(FOperand, x);
         result = NumberToDisplayText(FDisplayValue);
     }
-    FHighlightKey = skPercent;
-    RefreshKeyHighlight();
+    SetHighlight(skPercent);
     return result;
 }
 
-std::string ScientificCalculator::CalcReciprocal(const std::string &text)
+std::string ScientificCalculator::CalcReciprocal(const std::string &text, bool)
 {
-    if (!ReadDisplayValue(text))
-        return {};
-    const Extended x = FDisplayValue;
-    std::string result;
-    if (x == 0) {
-        ResetAfterError(TErrorKind::ekDivisionByZero);
-    } else {
-        FDisplayValue = fp::Divide(kOne, x);
-        result = NumberToDisplayText(FDisplayValue);
-    }
-    return EndFunctionKey(sk1DivX, std::move(result));
+    return ApplyFunction(text, sk1DivX, {IsZero, TErrorKind::ekDivisionByZero},
+                         [](Extended x) { return fp::Divide(kOne, x); });
 }
 
+// The real cube root keeps the sign: Inv x^3 of -8 is -2.
 std::string ScientificCalculator::CalcCube(const std::string &text, bool inverse)
 {
-    if (!ReadDisplayValue(text))
-        return {};
-    const Extended x = FDisplayValue;
-    // The real cube root keeps the sign: Inv x^3 of -8 is -2.
-    FDisplayValue = inverse ? fp::Cbrt(x) : fp::PowerOf(x, kThree);
-    const std::string result = NumberToDisplayText(FDisplayValue);
-    return EndFunctionKey(skX3, std::move(result));
+    if (inverse)
+        return ApplyFunction(text, skX3, {}, [](Extended x) { return fp::Cbrt(x); });
+    return ApplyFunction(text, skX3, {}, [](Extended x) { return fp::PowerOf(x, kThree); });
 }
 
 std::string ScientificCalculator::CalcSquare(const std::string &text, bool inverse)
 {
-    if (!ReadDisplayValue(text))
-        return {};
-    const Extended x = FDisplayValue;
-    std::string result;
-    if (inverse && x < 0) {
-        ResetAfterError(TErrorKind::ekNegativeNumber);
-    } else {
-        FDisplayValue = fp::PowerOf(x, inverse ? kOneHalf : kTwo);
-        result = NumberToDisplayText(FDisplayValue);
-    }
-    return EndFunctionKey(skX2, std::move(result));
+    if (inverse)
+        return ApplyFunction(text, skX2, {IsNegative}, [](Extended x) { return fp::PowerOf(x, kOneHalf); });
+    return ApplyFunction(text, skX2, {}, [](Extended x) { return fp::PowerOf(x, kTwo); });
 }
 
+// e^x directly: a very negative x gives a tiny number or 0, no error.
 std::string ScientificCalculator::CalcLn(const std::string &text, bool inverse)
 {
-    if (!ReadDisplayValue(text))
-        return {};
-    const Extended x = FDisplayValue;
-    std::string result;
-    if (!inverse && x <= 0) {
-        ResetAfterError(TErrorKind::ekNegativeNumber);
-    } else {
-        // e^x directly: a very negative x gives a tiny number or 0, no error.
-        FDisplayValue = inverse ? fp::Exp(x) : fp::Ln(x);
-        result = NumberToDisplayText(FDisplayValue);
-    }
-    return EndFunctionKey(skLn, std::move(result));
+    if (inverse)
+        return ApplyFunction(text, skLn, {}, [](Extended x) { return fp::Exp(x); });
+    return ApplyFunction(text, skLn, {IsNotPositive}, [](Extended x) { return fp::Ln(x); });
 }
 
 std::string ScientificCalculator::CalcLg(const std::string &text, bool inverse)
 {
-    if (!ReadDisplayValue(text))
-        return {};
-    const Extended x = FDisplayValue;
-    std::string result;
-    if (!inverse && x <= 0) {
-        ResetAfterError(TErrorKind::ekNegativeNumber);
-    } else {
-        FDisplayValue = inverse ? fp::Exp10(x) : fp::Log10(x);
-        result = NumberToDisplayText(FDisplayValue);
-    }
-    return EndFunctionKey(skLg, std::move(result));
+    if (inverse)
+        return ApplyFunction(text, skLg, {}, [](Extended x) { return fp::Exp10(x); });
+    return ApplyFunction(text, skLg, {IsNotPositive}, [](Extended x) { return fp::Log10(x); });
 }
 
-std::string ScientificCalculator::CalcExpX(const std::string &text)
+std::string ScientificCalculator::CalcExpX(const std::string &text, bool)
 {
-    if (!ReadDisplayValue(text))
-        return {};
-    const Extended x = FDisplayValue;
-    FDisplayValue = fp::Exp(x);
-    const std::string result = NumberToDisplayText(FDisplayValue);
-    return EndFunctionKey(skEX, std::move(result));
+    return ApplyFunction(text, skEX, {}, [](Extended x) { return fp::Exp(x); });
 }
 
-std::string ScientificCalculator::CalcFactorial(const std::string &text)
+std::string ScientificCalculator::CalcFactorial(const std::string &text, bool)
 {
     if (!ReadDisplayValue(text))
         return {};
@@ -346,8 +202,7 @@ std::string ScientificCalculator::CalcFactorial(const std::string &text)
         FDisplayValue = FactorialOf(x);
         result = NumberToDisplayText(FDisplayValue);
     }
-    FHighlightKey = skNFact;
-    RefreshKeyHighlight();
+    SetHighlight(skNFact);
     return result;
 }
 

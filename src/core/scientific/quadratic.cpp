@@ -78,21 +78,10 @@ void ScientificCalculator::mnQEquationClick()
         CaptureOperandBeforeSwitch();
         FKeptEntry = {true, FLastKey, FOperand, FOperandText};
     }
-    FScientificChecked = false;
-    FQEquationChecked = true;
-    FQuadControlsShown = true;
     FQuadPhase = QuadPhase::qpInputValue;
     FQuadStep = QuadStep::qsA;
     FButtonEnabled[SciKeyIndex(skPrev)] = false;
-    SetEntryKeysEnabled(true);
-    for (TSciKey key : kScientificOnlyKeys)
-        FButtonEnabled[SciKeyIndex(key)] = false;
-    FBracketPanelEnabled = false;
-    FModeControlsEnabled = false;
-    FDisplayText.clear();
-    FHasComma = false;
-    FHighlightKey = skNone;
-    RefreshKeyHighlight();
+    ShowView(false);
 }
 
 void ScientificCalculator::mnScientificClick()
@@ -105,19 +94,26 @@ void ScientificCalculator::mnScientificClick()
         FOperandText = FKeptEntry.operandText;
     }
     FKeptEntry = {};
-    FScientificChecked = true;
-    FQEquationChecked = false;
     // btnPrev keeps its enabled state while hidden.
-    FQuadControlsShown = false;
+    ShowView(true);
+}
+
+// What both view commands set: the check marks, the quadratic-equation
+// controls shown or hidden, the keys and controls that only the scientific
+// view enables, an empty display without a comma, and no highlight.
+void ScientificCalculator::ShowView(bool scientific)
+{
+    FScientificChecked = scientific;
+    FQEquationChecked = !scientific;
+    FQuadControlsShown = !scientific;
     SetEntryKeysEnabled(true);
     for (TSciKey key : kScientificOnlyKeys)
-        FButtonEnabled[SciKeyIndex(key)] = true;
-    FBracketPanelEnabled = true;
-    FModeControlsEnabled = true;
+        FButtonEnabled[SciKeyIndex(key)] = scientific;
+    FBracketPanelEnabled = scientific;
+    FModeControlsEnabled = scientific;
     FDisplayText.clear();
     FHasComma = false;
-    FHighlightKey = skNone;
-    RefreshKeyHighlight();
+    SetHighlight(skNone);
 }
 
 void ScientificCalculator::NoteKeyInQuadraticView(TSciKey key)
@@ -128,10 +124,6 @@ void ScientificCalculator::NoteKeyInQuadraticView(TSciKey key)
 }
 
 // ---- Keys ------------------------------------------------------------------
-
-void ScientificCalculator::btnNextClick() { QuadraticNext(); }
-
-void ScientificCalculator::btnPrevClick() { QuadraticPrev(); }
 
 void ScientificCalculator::SetEntryKeysEnabled(bool enabled)
 {
@@ -147,8 +139,7 @@ void ScientificCalculator::QuadraticNext()
     case qsA:
     case qsB:
         if (shown) {
-            FQuadStep = StepAfter(FQuadStep);
-            FDisplayText = NumberToDisplayText(FQECoefficients[Index(FQuadStep)]);
+            ShowQuadValue(StepAfter(FQuadStep), FQuadPhase);
         } else if (!FDisplayText.empty()) {
             // A text that is not a number stops here with nothing stored.
             FQECoefficients[Index(FQuadStep)] = DisplayTextToNumber(FDisplayText);
@@ -178,15 +169,12 @@ void ScientificCalculator::QuadraticNext()
         break;
     }
     case qsX1:
-        FQuadStep = qsX2;
-        FQuadPhase = QuadPhase::qpResult;
-        FDisplayText = NumberToDisplayText(FQEX2);
+        ShowQuadValue(qsX2, QuadPhase::qpResult);
         break;
     case qsX2:
         break;
     }
-    FHighlightKey = skNext;
-    RefreshKeyHighlight();
+    SetHighlight(skNext);
 }
 
 void ScientificCalculator::QuadraticPrev()
@@ -195,22 +183,28 @@ void ScientificCalculator::QuadraticPrev()
     // Prev stores nothing and leaves the entry keys, btnPrev and FHasComma.
     switch (FQuadStep) {
     case qsX2:
-        FQuadStep = qsX1;
-        FQuadPhase = QuadPhase::qpResult;
-        FDisplayText = NumberToDisplayText(FQEX1);
+        ShowQuadValue(qsX1, QuadPhase::qpResult);
         break;
     case qsX1:
     case qsC:
     case qsB:
-        FQuadStep = StepBefore(FQuadStep);
-        FQuadPhase = QuadPhase::qpInputedValue;
-        FDisplayText = NumberToDisplayText(FQECoefficients[Index(FQuadStep)]);
+        ShowQuadValue(StepBefore(FQuadStep), QuadPhase::qpInputedValue);
         break;
     case qsA:
         break;
     }
-    FHighlightKey = skPrev;
-    RefreshKeyHighlight();
+    SetHighlight(skPrev);
+}
+
+// Shows the value of a step, a stored coefficient or a root.
+void ScientificCalculator::ShowQuadValue(QuadStep step, QuadPhase phase)
+{
+    FQuadStep = step;
+    FQuadPhase = phase;
+    const Extended value = step == QuadStep::qsX1   ? FQEX1
+                           : step == QuadStep::qsX2 ? FQEX2
+                                                    : FQECoefficients[Index(step)];
+    FDisplayText = NumberToDisplayText(value);
 }
 
 void ScientificCalculator::QuadraticClear()
@@ -222,8 +216,7 @@ void ScientificCalculator::QuadraticClear()
     FHasComma = false;
     SetEntryKeysEnabled(true);
     FButtonEnabled[SciKeyIndex(skPrev)] = false;
-    FHighlightKey = skClear;
-    RefreshKeyHighlight();
+    SetHighlight(skClear);
 }
 
 // Solves with the stored A, B and C and shows X1, or shows the negative
@@ -252,8 +245,7 @@ void ScientificCalculator::SolveQuadratic()
             FHasComma = false;
             // Already enabled in C input; needed when C shown solved anew.
             SetEntryKeysEnabled(true);
-            FHighlightKey = skNone;
-            RefreshKeyHighlight();
+            SetHighlight(skNone);
             return;
         }
         FQEX1 = fp::ScaleByPowerOfTwo(roots.x1.m, roots.x1.exponent);
@@ -268,9 +260,7 @@ void ScientificCalculator::SolveQuadratic()
         FQEX1 = fp::Divide(fp::Add(root, -b), twoA);
         FQEX2 = fp::Divide(fp::Subtract(-b, root), twoA);
     }
-    FQuadStep = QuadStep::qsX1;
-    FQuadPhase = QuadPhase::qpResult;
-    FDisplayText = NumberToDisplayText(FQEX1);
+    ShowQuadValue(QuadStep::qsX1, QuadPhase::qpResult);
     FButtonEnabled[SciKeyIndex(skPrev)] = true;
     if (FTape)
         AddTapeLine(FTapeLine.EndQuadratic(FDisplayText, NumberToDisplayText(FQEX2)));

@@ -19,6 +19,7 @@
 #include "core/scientific/quadraticroots.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vesk {
 
@@ -108,70 +109,81 @@ struct Discriminant {
     int exponent = 0;
 };
 
+// An integer of 128 bits times a power of two.
+struct Term {
+    u128 m = 0;
+    int e = 0;
+};
+
+// B*B exactly.
+Term SquareOf(Extended b)
+{
+    if (b == 0)
+        return {};
+    const SplitNumber sb = Split(b);
+    return {static_cast<u128>(sb.m) * sb.m, 2 * sb.e};
+}
+
+// |4*A*C| exactly.
+Term FourTimesProduct(Extended a, Extended c)
+{
+    if (c == 0)
+        return {};
+    const SplitNumber sa = Split(a);
+    const SplitNumber sc = Split(c);
+    return {static_cast<u128>(sa.m) * sc.m, sa.e + sc.e + 2};
+}
+
+// Two terms brought to one power of two, at most 128 bits apart.
+struct AlignedTerms {
+    Wide x;
+    Wide y;
+    int exponent = 0;
+};
+
+AlignedTerms Align(const Term &x, const Term &y)
+{
+    if (y.m == 0)
+        return {{0, x.m}, {}, x.e};
+    if (x.m == 0)
+        return {{}, {0, y.m}, y.e};
+    if (x.e < y.e) {
+        AlignedTerms swapped = Align(y, x);
+        std::swap(swapped.x, swapped.y);
+        return swapped;
+    }
+    const int k = x.e - y.e;
+    if (k <= 128)
+        return {ShiftedLeft(x.m, k), {0, y.m}, y.e};
+    return {ShiftedLeft(x.m, 128), {0, ShiftedRightSticky(y.m, k - 128)}, x.e - 128};
+}
+
+// The leading 128 bits of n * 2^exponent (n != 0) as high and low parts.
+Discriminant Normalized(int sign, const Wide &n, int exponent)
+{
+    int shift = 0;
+    const u128 top = TopBits(n, BitLength(n), shift);
+    return {sign, static_cast<Extended>(static_cast<u64>(top >> 64)),
+            std::ldexp(static_cast<Extended>(static_cast<u64>(top)), -64), exponent + shift + 64};
+}
+
 Discriminant ExactDiscriminant(Extended a, Extended b, Extended c)
 {
     // B*B = x * 2^ex and 4*A*C = +-y * 2^ey exactly.
-    u128 x = 0;
-    int ex = 0;
-    if (b != 0) {
-        const SplitNumber sb = Split(b);
-        x = static_cast<u128>(sb.m) * sb.m;
-        ex = 2 * sb.e;
-    }
-    u128 y = 0;
-    int ey = 0;
-    if (c != 0) {
-        const SplitNumber sa = Split(a);
-        const SplitNumber sc = Split(c);
-        y = static_cast<u128>(sa.m) * sc.m;
-        ey = sa.e + sc.e + 2;
-    }
+    const Term x = SquareOf(b);
+    const Term y = FourTimesProduct(a, c);
     const bool subtract = (a < 0) == (c < 0); // D = B*B - y*2^ey, else B*B + y*2^ey
-    if (x == 0 && y == 0)
+    if (x.m == 0 && y.m == 0)
         return {};
-
-    // Bring both terms to one power of two, at most 128 bits apart.
-    Wide tx;
-    Wide ty;
-    int exponent = 0;
-    if (y == 0) {
-        tx = {0, x};
-        exponent = ex;
-    } else if (x == 0) {
-        ty = {0, y};
-        exponent = ey;
-    } else if (ex >= ey) {
-        const int k = ex - ey;
-        tx = ShiftedLeft(x, k <= 128 ? k : 128);
-        ty = {0, k <= 128 ? y : ShiftedRightSticky(y, k - 128)};
-        exponent = k <= 128 ? ey : ex - 128;
-    } else {
-        const int k = ey - ex;
-        ty = ShiftedLeft(y, k <= 128 ? k : 128);
-        tx = {0, k <= 128 ? x : ShiftedRightSticky(x, k - 128)};
-        exponent = k <= 128 ? ex : ey - 128;
-    }
-
-    Discriminant d;
-    Wide n;
-    if (!subtract) {
-        n = Sum(tx, ty);
-        d.sign = 1;
-    } else if (Less(tx, ty)) {
-        n = Difference(ty, tx);
-        d.sign = -1;
-    } else {
-        n = Difference(tx, ty);
-        if (n.hi == 0 && n.lo == 0)
-            return {};
-        d.sign = 1;
-    }
-    int shift = 0;
-    const u128 top = TopBits(n, BitLength(n), shift);
-    d.high = static_cast<Extended>(static_cast<u64>(top >> 64));
-    d.low = std::ldexp(static_cast<Extended>(static_cast<u64>(top)), -64);
-    d.exponent = exponent + shift + 64;
-    return d;
+    const AlignedTerms t = Align(x, y);
+    if (!subtract)
+        return Normalized(1, Sum(t.x, t.y), t.exponent);
+    if (Less(t.x, t.y))
+        return Normalized(-1, Difference(t.y, t.x), t.exponent);
+    const Wide n = Difference(t.x, t.y);
+    if (n.hi == 0 && n.lo == 0)
+        return {};
+    return Normalized(1, n, t.exponent);
 }
 
 // s + e = a + b exactly.
@@ -194,6 +206,61 @@ Extended Quotient(Extended nHigh, Extended nLow, Extended dHigh, Extended dLow)
 
 ScaledValue SignedZero(bool negative) { return {negative ? -0.0L : 0.0L, 0}; }
 
+// |q| = (high + low) * 2^exponent.
+struct TwoPart {
+    Extended high = 0;
+    Extended low = 0;
+    int exponent = 0;
+};
+
+// |q| = (|B| + sqrt(D)) / 2 for D > 0: sqrt(D) = (rootHigh + rootLow) *
+// 2^half, from an even exponent, and |B| in the same units.
+TwoPart HalfSumWithRoot(const Discriminant &d, Extended b)
+{
+    Extended high = d.high;
+    Extended low = d.low;
+    int exponent = d.exponent;
+    if (exponent % 2 != 0) {
+        high *= 2;
+        low *= 2;
+        --exponent;
+    }
+    const int half = exponent / 2;
+    const Extended rootHigh = std::sqrt(high);
+    // high - rootHigh^2 is exact for a correctly rounded square root.
+    const Extended rootLow = (std::fma(-rootHigh, rootHigh, high) + low) / (2 * rootHigh);
+    // |B| in the same units; far below sqrt(D) it may become 0.
+    Extended bScaled = 0;
+    if (b != 0) {
+        const SplitNumber sb = Split(b);
+        bScaled = std::ldexp(static_cast<Extended>(sb.m), sb.e - half);
+    }
+    Extended sum = 0;
+    Extended sumError = 0;
+    TwoSum(bScaled, rootHigh, sum, sumError);
+    const Extended tail = sumError + rootLow;
+    const Extended qHigh = sum + tail;
+    return {qHigh, tail - (qHigh - sum), half - 1};
+}
+
+// q / A and C / q, q of the sign qNegative.
+ScaledValue QOverA(const TwoPart &q, bool qNegative, Extended a)
+{
+    const SplitNumber sa = Split(a);
+    const Extended aM = static_cast<Extended>(sa.m);
+    const bool aNegative = a < 0;
+    return {(qNegative != aNegative ? -1 : 1) * Quotient(q.high, q.low, aM, 0), q.exponent - sa.e};
+}
+
+ScaledValue COverQ(Extended c, const TwoPart &q, bool qNegative)
+{
+    if (c == 0)
+        return SignedZero(std::signbit(c) != qNegative);
+    const SplitNumber sc = Split(c);
+    return {((c < 0) != qNegative ? -1 : 1) * Quotient(static_cast<Extended>(sc.m), 0, q.high, q.low),
+            sc.e - q.exponent};
+}
+
 } // namespace
 
 QuadraticSolution QuadraticRoots(Extended a, Extended b, Extended c)
@@ -204,75 +271,27 @@ QuadraticSolution QuadraticRoots(Extended a, Extended b, Extended c)
     if (d.sign < 0)
         return roots;
 
-    // |q| = (qHigh + qLow) * 2^qExponent; q has the sign opposite to B's
-    // (B = 0 counts as positive, as sign(B) does in the formula).
+    // q has the sign opposite to B's (B = 0 counts as positive, as sign(B)
+    // does in the formula).
     const bool qNegative = !(b < 0);
-    Extended qHigh = 0;
-    Extended qLow = 0;
-    int qExponent = 0;
     if (d.sign == 0) {
         // A double root: q = -B/2 exactly.
         if (b == 0) {
-            const ScaledValue zero = SignedZero(qNegative != (a < 0));
-            roots.x1 = zero;
-            roots.x2 = zero;
+            roots.x1 = SignedZero(qNegative != (a < 0));
+            roots.x2 = roots.x1;
             return roots;
         }
         const SplitNumber sb = Split(b);
-        qHigh = static_cast<Extended>(sb.m);
-        qExponent = sb.e - 1;
-    } else {
-        // sqrt(D) = (rootHigh + rootLow) * 2^half, from an even exponent.
-        Extended high = d.high;
-        Extended low = d.low;
-        int exponent = d.exponent;
-        if (exponent % 2 != 0) {
-            high *= 2;
-            low *= 2;
-            --exponent;
-        }
-        const int half = exponent / 2;
-        const Extended rootHigh = std::sqrt(high);
-        // high - rootHigh^2 is exact for a correctly rounded square root.
-        const Extended rootLow = (std::fma(-rootHigh, rootHigh, high) + low) / (2 * rootHigh);
-        // |B| in the same units; far below sqrt(D) it may become 0.
-        Extended bScaled = 0;
-        if (b != 0) {
-            const SplitNumber sb = Split(b);
-            bScaled = std::ldexp(static_cast<Extended>(sb.m), sb.e - half);
-        }
-        Extended sum = 0;
-        Extended sumError = 0;
-        TwoSum(bScaled, rootHigh, sum, sumError);
-        const Extended tail = sumError + rootLow;
-        qHigh = sum + tail;
-        qLow = tail - (qHigh - sum);
-        qExponent = half - 1;
-    }
-
-    const SplitNumber sa = Split(a);
-    const Extended aM = static_cast<Extended>(sa.m);
-    const bool aNegative = a < 0;
-    const ScaledValue qOverA = {(qNegative != aNegative ? -1 : 1) * Quotient(qHigh, qLow, aM, 0),
-                                 qExponent - sa.e};
-    if (d.sign == 0) {
-        roots.x1 = qOverA;
-        roots.x2 = qOverA;
+        roots.x1 = QOverA({static_cast<Extended>(sb.m), 0, sb.e - 1}, qNegative, a);
+        roots.x2 = roots.x1;
         return roots;
     }
-    ScaledValue cOverQ = SignedZero(std::signbit(c) != qNegative);
-    if (c != 0) {
-        const SplitNumber sc = Split(c);
-        cOverQ = {((c < 0) != qNegative ? -1 : 1) * Quotient(static_cast<Extended>(sc.m), 0, qHigh, qLow),
-                  sc.e - qExponent};
-    }
-    if (b < 0) {
-        roots.x1 = qOverA;
-        roots.x2 = cOverQ;
-    } else {
-        roots.x1 = cOverQ;
-        roots.x2 = qOverA;
-    }
+    const TwoPart q = HalfSumWithRoot(d, b);
+    const ScaledValue qOverA = QOverA(q, qNegative, a);
+    const ScaledValue cOverQ = COverQ(c, q, qNegative);
+    // X1 is the root of the +sqrt(D) form.
+    roots.x1 = b < 0 ? qOverA : cOverQ;
+    roots.x2 = b < 0 ? cOverQ : qOverA;
     return roots;
 }
 

@@ -3,15 +3,20 @@
 #include "core/messages/messages.h"
 #include "core/display/numbertext.h"
 
-#include <utility>
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace vesk {
 
 using enum TSciKey;
 
+static_assert(SciEntryTraits::kMPlus == TSciKey::skMPlus && SciEntryTraits::DigitKey(9) == TSciKey::sk9 &&
+                  SciEntryTraits::kZero == TSciKey::sk0 && SciEntryTraits::kEqual == TSciKey::skEqual,
+              "the scientific key table begins with the common keys");
 
 ScientificCalculator::ScientificCalculator(IDialogService &dialogs)
-    : FDialogs(dialogs)
+    : Entry(dialogs)
 {
     InitKeyTableAndState();
 }
@@ -27,26 +32,16 @@ void ScientificCalculator::Reset()
 
 void ScientificCalculator::InitKeyTableAndState()
 {
-    FOperand = 0;
-    FOperandText.clear();
-    FHasComma = false;
-    FNumberAfterEqual = false;
+    ResetCalculation(skNone);
     FMemory = 0;
     FDisplayValue = 0;
-    FLastKey = skNone;
-    FPendingOp = skNone;
-    FHighlightKey = skNone;
-    FOuter = {};
-    FMul = {};
-    FAdd = {};
-    FKeptEntry = {};
     FQECoefficients = {};
     FQEX1 = 0;
     FQEX2 = 0;
 
     // The window as designed: scientific view, every key enabled (Prev is only
     // hidden; entering the quadratic-equation view disables it), the
-    // quadratic-equation controls hidden, no caption red (no refresh runs).
+    // quadratic-equation controls hidden, no caption red.
     FButtonEnabled.fill(true);
     FButtonRed.fill(false);
     FBracketPanelEnabled = true;
@@ -64,34 +59,12 @@ void ScientificCalculator::InitKeyTableAndState()
     FMemoryText.clear();
 }
 
-bool ScientificCalculator::ReadDisplayValue(const std::string &text)
-{
-    if (text.empty()) {
-        FDialogs.ShowInformation(kEnterNumber);
-        return false;
-    }
-    FDisplayValue = DisplayTextToNumber(text);
-    return true;
-}
-
 void ScientificCalculator::ResetAfterError(TErrorKind kind, const std::string &message)
 {
-    const char *text = nullptr;
-    switch (kind) {
-    case TErrorKind::ekDivisionByZero:
-        text = kDivisionByZeroStartAgain;
-        break;
-    case TErrorKind::ekNegativeNumber:
-        text = kNegativeNumberStartAgain;
-        break;
-    case TErrorKind::ekMessage:
-        text = message.c_str();
-        break;
-    }
-    FDialogs.ShowError(text);
     // The calculation ends with the box: its line, then nothing of it.
-    if (FTape)
-        AddTapeLine(FTapeLine.FailedLine(text));
+    EndWithErrorBox(kind == TErrorKind::ekDivisionByZero  ? kDivisionByZeroStartAgain
+                    : kind == TErrorKind::ekNegativeNumber ? kNegativeNumberStartAgain
+                                                           : message);
     FTapeLine.Clear();
     // No key is red after an error.
     ResetCalculation(skNone);
@@ -118,8 +91,7 @@ void ScientificCalculator::ResetCalculation(TSciKey highlight)
     FAdd = {};
     DropBracketFrames();
     FKeptEntry = {};
-    FHighlightKey = highlight;
-    RefreshKeyHighlight();
+    SetHighlight(highlight);
 }
 
 void ScientificCalculator::ClearInvHypAndDisplays()
@@ -128,24 +100,6 @@ void ScientificCalculator::ClearInvHypAndDisplays()
     SetHyp(false);
     FBracketText.clear();
     FDisplayText.clear();
-}
-
-void ScientificCalculator::SetTape(CalcTape *tape)
-{
-    FTape = tape;
-    FTapeLine.Clear();
-}
-
-void ScientificCalculator::AddTapeLine(std::string line)
-{
-    if (!line.empty())
-        FTape->Add(std::move(line));
-}
-
-void ScientificCalculator::RunTimeErrorShown(const std::string &boxText)
-{
-    if (FTape)
-        AddTapeLine(FTapeLine.FailedLine(boxText));
 }
 
 void ScientificCalculator::RefreshKeyHighlight()
@@ -164,34 +118,19 @@ void ScientificCalculator::SetHyp(bool checked)
     FHypChecked = checked;
 }
 
-void ScientificCalculator::btnDigitClick(int digit)
+// The one-shot switch after a key that reads Inv.
+void ScientificCalculator::UncheckInv()
 {
-    if (digit < 0 || digit > 9)
-        return;
-    const std::string text = FDisplayText;
-    const std::string result = digit == 0 ? EnterZero(text) : EnterDigit(text, digit);
-    FDisplayText = result;
+    if (FInvChecked)
+        SetInv(false);
 }
 
-void ScientificCalculator::btnChgSignClick()
+// The tidy-up of keys that leave the display empty (no number, or an error
+// box): Inv, Hyp and the bracket indicator are cleared too.
+void ScientificCalculator::TidyEmptyDisplay()
 {
-    const std::string text = FDisplayText;
-    const std::string result = ChangeSign(text);
-    FDisplayText = result;
-}
-
-void ScientificCalculator::btnComaClick()
-{
-    const std::string text = FDisplayText;
-    const std::string result = EnterComma(text);
-    FDisplayText = result;
-}
-
-void ScientificCalculator::btnBackSpaceClick()
-{
-    const std::string text = FDisplayText;
-    const std::string result = DeleteLastChar(text);
-    FDisplayText = result;
+    if (FDisplayText.empty())
+        ClearInvHypAndDisplays();
 }
 
 // The clear key clears what the active view shows: the calculation, or the
@@ -200,10 +139,7 @@ void ScientificCalculator::btnClearClick()
 {
     if (FScientificChecked) {
         ClearCalculation();
-        SetInv(false);
-        SetHyp(false);
-        FBracketText.clear();
-        FDisplayText.clear();
+        ClearInvHypAndDisplays();
     } else if (FQEquationChecked) {
         QuadraticClear();
     }
@@ -212,64 +148,65 @@ void ScientificCalculator::btnClearClick()
 void ScientificCalculator::ClickKey(TSciKey key)
 {
     NoteKeyInQuadraticView(key);
-    switch (key) {
-    case skBackSpace: btnBackSpaceClick(); break;
-    case skClear: btnClearClick(); break;
-    case skSqrt: btnSqrtClick(); break;
-    case skPercent: btnPercentClick(); break;
-    case sk1DivX: btn1DivXClick(); break;
-    case sk1: case sk2: case sk3: case sk4: case sk5:
-    case sk6: case sk7: case sk8: case sk9:
-        btnDigitClick(SciKeyIndex(key) - SciKeyIndex(sk1) + 1);
-        break;
-    case sk0: btnDigitClick(0); break;
-    case skChgSign: btnChgSignClick(); break;
-    case skComa: btnComaClick(); break;
-    case skAdd: btnAddClick(); break;
-    case skSubtract: btnSubtractClick(); break;
-    case skMultiply: btnMultiplyClick(); break;
-    case skDivide: btnDivideClick(); break;
-    case skEqual: btnEqualClick(); break;
-    case skMC: btnMCClick(); break;
-    case skMR: btnMRClick(); break;
-    case skMS: btnMSClick(); break;
-    case skMPlus: btnMPlusClick(); break;
-    case skE: btnEClick(); break;
-    case skEX: btnEXClick(); break;
-    case skSin: btnSinClick(); break;
-    case skCos: btnCosClick(); break;
-    case skTan: btnTanClick(); break;
-    case skPi: btnPiClick(); break;
-    case skLBracket: btnLBracketClick(); break;
-    case skRBracket: btnRBracketClick(); break;
-    case skXY: btnXYClick(); break;
-    case skX3: btnX3Click(); break;
-    case skX2: btnX2Click(); break;
-    case skLn: btnLnClick(); break;
-    case skLg: btnLgClick(); break;
-    case skNFact: btnNFactClick(); break;
-    case skNext: btnNextClick(); break;
-    case skPrev: btnPrevClick(); break;
-    case skNone: break;
-    }
+    if (key != skNone)
+        RunControl(static_cast<TSciControl>(SciKeyIndex(key)));
 }
 
 void ScientificCalculator::Click(TSciControl control)
 {
-    if (IsSciButton(control)) {
+    if (IsSciButton(control))
         ClickKey(SciKeyOf(control));
-        return;
+    else if (static_cast<int>(control) < kSciControlCount)
+        RunControl(control);
+}
+
+// The handlers in TSciControl order: the common keys with this window's own,
+// the window's other keys, then the mode controls and the View menu's two
+// commands. The panels, labels and the window's other menu commands do
+// nothing here.
+void ScientificCalculator::RunControl(TSciControl control)
+{
+    using C = ScientificCalculator;
+    static constexpr auto kCommon = CommonKeyHandlers({&C::btnClearClick, &C::btnSqrtClick, &C::btnPercentClick,
+                                                       &C::btn1DivXClick, &C::btnAddClick, &C::btnSubtractClick,
+                                                       &C::btnMultiplyClick, &C::btnDivideClick, &C::btnEqualClick});
+    static constexpr Handler kOwn[] = {
+        &C::btnEClick, &C::btnEXClick, &C::btnSinClick, &C::btnCosClick, &C::btnTanClick, &C::btnPiClick,
+        &C::btnLBracketClick, &C::btnRBracketClick, &C::btnXYClick, &C::btnX3Click, &C::btnX2Click,
+        &C::btnLnClick, &C::btnLgClick, &C::btnNFactClick, &C::btnPrevClick, &C::btnNextClick,
+        &C::cbInvClick, &C::cbHypClick, &C::rbDegreesClick, &C::rbRadiansClick, &C::rbGradientsClick,
+        nullptr, nullptr, nullptr, nullptr, nullptr,                  // pnDisplay pnDisM pnDisBr lbQENav lbQEValue
+        nullptr, nullptr, &C::mnScientificClick, &C::mnQEquationClick, // mnExit mnStandard mnScientific mnQEquation
+        nullptr,                                                       // mnAbout
+    };
+    static_assert(kCommon.size() + std::size(kOwn) == kSciControlCount, "one entry for every control of the table");
+    static constexpr auto kHandlers = [] {
+        std::array<Handler, kSciControlCount> all{};
+        std::copy(kCommon.begin(), kCommon.end(), all.begin());
+        std::copy(std::begin(kOwn), std::end(kOwn), all.begin() + kCommon.size());
+        return all;
+    }();
+    if (const Handler handler = kHandlers[static_cast<std::size_t>(control)])
+        (this->*handler)();
+}
+
+bool ScientificCalculator::Clickable(TSciControl control) const
+{
+    if (static_cast<int>(control) >= kSciControlCount)
+        return false;
+    switch (SciControl(control).kind) {
+    case ControlKind::Key: {
+        const TSciKey key = SciKeyOf(control);
+        const bool hidden = (key == skPrev || key == skNext) && !FQuadControlsShown;
+        return !hidden && ButtonEnabled(key);
     }
-    switch (control) {
-    case TSciControl::cbInv: cbInvClick(); break;
-    case TSciControl::cbHyp: cbHypClick(); break;
-    case TSciControl::rbDegrees: rbDegreesClick(); break;
-    case TSciControl::rbRadians: rbRadiansClick(); break;
-    case TSciControl::rbGradients: rbGradientsClick(); break;
-    case TSciControl::mnScientific: mnScientificClick(); break;
-    case TSciControl::mnQEquation: mnQEquationClick(); break;
-    default: break; // the panels and labels, and the window's own menu commands
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: return FModeControlsEnabled;
+    case ControlKind::MenuCommand: return true;
+    case ControlKind::Panel:
+    case ControlKind::Label: return false;
     }
+    return false;
 }
 
 // Every typed character runs its control whatever the control's enabled

@@ -8,12 +8,15 @@
 // text, computes in Extended and writes a text back. A key that fails with a
 // run-time error stops at the failing step; what it changed before stays.
 //
-// The implementation is split by subject: scientificcore.cpp (state, entry,
-// reset, key dispatch), engine.cpp (+ - X / = x^y), brackets.cpp, functions.cpp
-// (square root .. n!, e, Pi), trig.cpp, memory.cpp, and
-// quadratic.cpp (the quadratic-equation view).
+// The implementation is split by subject: scientificcore.cpp (state, reset,
+// key dispatch), engine.cpp (+ - X / = x^y), brackets.cpp, functions.cpp
+// (square root .. n!, e, Pi), trig.cpp, and quadratic.cpp (the
+// quadratic-equation view). The entry keys, the memory keys, paste and the
+// tape are the number-entry machine's (numberentry.h), shared with the
+// standard window.
 #pragma once
 
+#include "core/decimal/decimalarith.h"
 #include "core/dialogs/dialogs.h"
 #include "core/floating/extended.h"
 #include "core/display/numbertext.h"
@@ -34,11 +37,11 @@ enum class TAngleMode : std::uint8_t { amDegrees, amRadians, amGrads };
 enum class TTrigFunc : std::uint8_t { tfSin, tfCos, tfTan };
 
 // One waiting level of the precedence engine: an operation whose right
-// operand is not complete yet. Value and Op stay when Pending is cleared.
+// operand is not complete yet. value and op stay when pending is cleared.
 struct WaitingOp {
-    Extended Value = 0;
-    bool Pending = false;
-    TSciKey Op = TSciKey::skNone;
+    Extended value = 0;
+    bool pending = false;
+    TSciKey op = TSciKey::skNone;
 };
 
 // One open bracket: the levels of the enclosing level saved by "(".
@@ -58,20 +61,15 @@ const std::string &QuadPhaseText(QuadPhase phase);
 struct SciView; // scientificview.h
 
 // The scientific window's keys for the shared number-entry machine.
-struct SciEntryTraits {
-    using Key = TSciKey;
+struct SciEntryTraits : CommonKeys<TSciKey, TSciKey::skNone> {
     using Number = Extended;
-    static constexpr Key kNone = TSciKey::skNone;
-    static constexpr Key kZero = TSciKey::sk0;
-    static constexpr Key kComma = TSciKey::skComa;
-    static constexpr Key kBackSpace = TSciKey::skBackSpace;
-    static constexpr Key kChgSign = TSciKey::skChgSign;
-    static constexpr Key kEqual = TSciKey::skEqual;
     static constexpr bool kHasBrackets = true;
     static constexpr Key kLeftBracket = TSciKey::skLBracket;
     static constexpr Key kRightBracket = TSciKey::skRBracket;
+    // ")" paints its own caption red, whatever the highlighted key.
+    static constexpr bool kKeepsRedCaptions = true;
+    static constexpr NumberType kPasteType = NumberType::ntExtended;
 
-    static constexpr bool IsDigitKey(Key key) { return key >= TSciKey::sk1 && key <= TSciKey::sk9; }
     static constexpr bool IsOperatorKey(Key key) { return IsBinaryOperatorKey(key); }
     static constexpr bool IsFunctionKey(Key key)
     {
@@ -85,18 +83,18 @@ struct SciEntryTraits {
         }
     }
     static constexpr bool IsRecalledKey(Key key) { return key == TSciKey::skMR || key == TSciKey::skE || key == TSciKey::skPi; }
-    static constexpr bool IsResultKey(Key key)
-    {
-        using enum TSciKey;
-        return IsFunctionKey(key) || IsRecalledKey(key) || key == skEqual || key == skMC || key == skMS ||
-               key == skMPlus;
-    }
-    static constexpr Key DigitKey(int digit) { return static_cast<Key>(SciKeyIndex(TSciKey::sk1) + digit - 1); }
     static Number Read(const std::string &text) { return DisplayTextToNumber(text); }
+    // The sum is kept as the display would show it, so sums that cancel on
+    // the display (1,1 + 2,2 - 3,3) leave exactly 0.
+    static Number MemorySum(Number value, Number memory)
+    {
+        return DisplayTextToNumber(NumberToDisplayText(dec::Add(value, memory)));
+    }
 };
 
-class ScientificCalculator : private NumberEntry<ScientificCalculator, SciEntryTraits> {
-    friend class NumberEntry<ScientificCalculator, SciEntryTraits>;
+class ScientificCalculator : public NumberEntry<ScientificCalculator, SciEntryTraits> {
+    using Entry = NumberEntry<ScientificCalculator, SciEntryTraits>;
+    friend Entry;
 
 public:
     explicit ScientificCalculator(IDialogService &dialogs);
@@ -108,40 +106,33 @@ public:
     // every control as when the window was created.
     void Reset();
 
-    // ---- Keys: one operation per click handler --------------------------
-    void btnBackSpaceClick();
+    // ---- Keys: one operation per click handler. The entry and memory keys,
+    // paste and the tape work as in the standard window (numberentry.h).
     void btnClearClick();
-    void btnSqrtClick();
-    void btnPercentClick();
-    void btn1DivXClick();
-    void btnDigitClick(int digit); // btn1Click .. btn9Click, btn0Click
-    void btnChgSignClick();
-    void btnComaClick();
+    void btnSqrtClick() { FunctionKey(TSciKey::skSqrt); }
+    void btnPercentClick() { RunPercentKey(&ScientificCalculator::CalcPercent); }
+    void btn1DivXClick() { FunctionKey(TSciKey::sk1DivX); }
     void btnAddClick();
     void btnSubtractClick();
     void btnMultiplyClick();
     void btnDivideClick();
     void btnEqualClick();
-    void btnMCClick();
-    void btnMRClick();
-    void btnMSClick();
-    void btnMPlusClick();
-    void btnEClick();
-    void btnEXClick();
+    void btnEClick() { EnterConstant(TSciKey::skE); }
+    void btnEXClick() { FunctionKey(TSciKey::skEX); }
     void btnSinClick();
     void btnCosClick();
     void btnTanClick();
-    void btnPiClick();
+    void btnPiClick() { EnterConstant(TSciKey::skPi); }
     void btnLBracketClick();
     void btnRBracketClick();
     void btnXYClick();
-    void btnX3Click();
-    void btnX2Click();
-    void btnLnClick();
-    void btnLgClick();
-    void btnNFactClick();
-    void btnNextClick();
-    void btnPrevClick();
+    void btnX3Click() { FunctionKey(TSciKey::skX3); }
+    void btnX2Click() { FunctionKey(TSciKey::skX2); }
+    void btnLnClick() { FunctionKey(TSciKey::skLn); }
+    void btnLgClick() { FunctionKey(TSciKey::skLg); }
+    void btnNFactClick() { FunctionKey(TSciKey::skNFact); }
+    void btnNextClick() { QuadraticNext(); }
+    void btnPrevClick() { QuadraticPrev(); }
 
     // Runs the click handler of a key of the table, or of skNext / skPrev.
     // Works whatever the enabled state (the keyboard reaches disabled keys;
@@ -164,25 +155,13 @@ public:
     // and the window's other menu commands do nothing here.
     void Click(TSciControl control);
 
+    // Whether a person can click the control now: a hidden or disabled key
+    // or mode control takes no click; a panel or label does nothing when
+    // clicked; menu commands always take one.
+    bool Clickable(TSciControl control) const;
+
     // ---- Keyboard map: one typed character
     void DispatchKeyChar(char key);
-
-    // ---- Paste: the clipboard's text (UTF-8), and whether this calculator
-    // copied it itself. A number enters as MR enters the memory value; any
-    // other text shows why nothing was pasted.
-    void PasteNumber(std::string_view clipboardText, bool ownCopy);
-
-    // ---- The calculation tape (shared with the standard window; may be
-    // null). A recalled line's result enters as MR enters the memory value;
-    // a line without a numeric result changes nothing. Each "=" that shows a
-    // result computed since the last line, each solved quadratic equation and
-    // each key that ends in an error box adds a line (tapeline.h).
-    void SetTape(CalcTape *tape);
-    void RecallTapeLine(std::string_view line);
-    // The guard showed the run-time error box (boxText) for the key that was
-    // running: its calculation goes on the tape with the box's text as the
-    // result. RunGuarded's failed.
-    void RunTimeErrorShown(const std::string &boxText);
 
     // ---- View state, mirrored by the form --------------------------------
     const std::string &DisplayText() const { return FDisplayText; }   // pnDisplay
@@ -204,24 +183,18 @@ public:
     bool ModeControlsEnabled() const { return FModeControlsEnabled; } // rb*, cbInv, cbHyp
     SciView View() const; // all of the above as one value (scientificview.cpp)
 
-    // ---- Read-only access to the calculation state, for tests and checks --
-    Extended Operand() const { return FOperand; }
-    const std::string &OperandText() const { return FOperandText; }
-    bool HasComma() const { return FHasComma; }
-    Extended Memory() const { return FMemory; }
-    Extended DisplayValue() const { return FDisplayValue; }
-    TSciKey LastKey() const { return FLastKey; }
+    // ---- Read-only access to the calculation state, for tests and checks
+    // (the entry state, the memory and the display value: numberentry.h) --
     TSciKey PendingOp() const { return FPendingOp; }
-    TSciKey HighlightKey() const { return FHighlightKey; }
     // One frame for each open bracket: the depth is the number of frames.
     std::int32_t BracketDepth() const { return static_cast<std::int32_t>(FBracketFrames.size()); }
     int BracketFrameCount() const { return static_cast<int>(FBracketFrames.size()); }
-    bool OuterPending() const { return FOuter.Pending; }
-    Extended OuterValue() const { return FOuter.Value; }
-    bool MulPending() const { return FMul.Pending; }
-    Extended MulValue() const { return FMul.Value; }
-    bool AddPending() const { return FAdd.Pending; }
-    Extended AddValue() const { return FAdd.Value; }
+    bool OuterPending() const { return FOuter.pending; }
+    Extended OuterValue() const { return FOuter.value; }
+    bool MulPending() const { return FMul.pending; }
+    Extended MulValue() const { return FMul.value; }
+    bool AddPending() const { return FAdd.pending; }
+    Extended AddValue() const { return FAdd.value; }
     Extended QEA() const { return FQECoefficients[0]; }
     Extended QEB() const { return FQECoefficients[1]; }
     Extended QEC() const { return FQECoefficients[2]; }
@@ -231,15 +204,16 @@ public:
 private:
     // ---- Shared routines (scientificcore.cpp) ----
     void InitKeyTableAndState();
-    bool ReadDisplayValue(const std::string &text);
     void ResetAfterError(TErrorKind kind, const std::string &message = {});
     void ClearCalculation();
     void ResetCalculation(TSciKey highlight);
     void ClearInvHypAndDisplays();
     void RefreshKeyHighlight();
+    void RunControl(TSciControl control);
     void SetInv(bool checked);
     void SetHyp(bool checked);
-    void AddTapeLine(std::string line);
+    void UncheckInv();
+    void TidyEmptyDisplay();
 
     // ---- Precedence engine (engine.cpp) ----
     std::string DoAddSubtract(const std::string &text, bool inv, TSciKey op);
@@ -247,6 +221,7 @@ private:
     std::string DoEqual(const std::string &text, bool inv);
     std::string DoPower(const std::string &text, bool inv);
     void RunOperatorKey(TSciKey op);
+    std::string OperatorStep(const std::string &text, TSciKey op, bool inv);
     void EndTapeOperator(TSciKey op, bool inv);
     void ApplyAddLevel(Extended &x);
     bool ApplyMulLevel(Extended &x);
@@ -275,45 +250,46 @@ private:
     std::string BracketMarker() const;
 
     // ---- Functions (functions.cpp) ----
+    // The domain a function key checks first: an argument it refuses ends
+    // the calculation with the box of its error kind.
+    struct Domain {
+        bool (*refuses)(Extended x) = nullptr; // none: every number
+        TErrorKind error = TErrorKind::ekNegativeNumber;
+    };
+    void FunctionKey(TSciKey key);
+    void EnterConstant(TSciKey key);
+    std::string ApplyFunction(const std::string &text, TSciKey key, Domain domain, Extended (*compute)(Extended));
     std::string EndFunctionKey(TSciKey key, std::string result);
-    void BeginTapeFunction(const char *name, const std::string &text);
-    void EndTapeFunction();
-    std::string CalcSqrt(const std::string &text);
+    std::string CalcSqrt(const std::string &text, bool inverse);
     std::string CalcPercent(const std::string &text);
-    std::string CalcReciprocal(const std::string &text);
+    std::string CalcReciprocal(const std::string &text, bool inverse);
     std::string CalcCube(const std::string &text, bool inverse);
     std::string CalcSquare(const std::string &text, bool inverse);
     std::string CalcLn(const std::string &text, bool inverse);
     std::string CalcLg(const std::string &text, bool inverse);
-    std::string CalcExpX(const std::string &text);
-    std::string CalcFactorial(const std::string &text);
+    std::string CalcExpX(const std::string &text, bool inverse);
+    std::string CalcFactorial(const std::string &text, bool inverse);
     static Extended FactorialOf(Extended x);
 
     // ---- Trigonometry (trig.cpp) ----
     void TrigKey(TTrigFunc func);
     std::string CalcTrig(const std::string &text, TTrigFunc func, TAngleMode mode, bool inv, bool hyp);
 
-    // ---- Memory (memory.cpp) ----
-    std::string MemoryClear();
-    std::string MemoryStore(const std::string &text);
-    std::string MemoryAdd(const std::string &text);
-
     // ---- Quadratic-equation view (quadratic.cpp) ----
     void QuadraticNext();
     void QuadraticPrev();
     void QuadraticClear();
+    void ShowView(bool scientific);
+    void ShowQuadValue(QuadStep step, QuadPhase phase);
     void SetEntryKeysEnabled(bool enabled);
     void CaptureOperandBeforeSwitch();
     void NoteKeyInQuadraticView(TSciKey key);
     void SolveQuadratic();
 
-    IDialogService &FDialogs;
-    CalcTape *FTape = nullptr;
-
     // ---- Calculation state; the entry fields (FOperand, FOperandText,
-    // FHasComma, FLastKey, FHighlightKey) are the number-entry machine's ----
-    Extended FMemory = 0;
-    Extended FDisplayValue = 0;
+    // FHasComma, FLastKey, FHighlightKey), the memory, the display value,
+    // the display and memory indicator texts and the tape are the
+    // number-entry machine's (numberentry.h) ----
     TSciKey FPendingOp = TSciKey::skNone;
     WaitingOp FOuter; // the operation waiting outside the innermost bracket
     WaitingOp FMul;   // a X or / waiting for a power
@@ -337,9 +313,7 @@ private:
     Extended FQEX2 = 0;
 
     // ---- What the window shows and the rules read back ----
-    std::string FDisplayText;
     std::string FBracketText;
-    std::string FMemoryText;
     bool FInvChecked = false;
     bool FHypChecked = false;
     TAngleMode FAngleMode = TAngleMode::amDegrees;

@@ -92,6 +92,38 @@ Extended CircularOfTurns(TTrigFunc func, Extended angle, Extended fullTurn, Exte
     return odd ? fp::Divide(-1, tangent) : tangent;
 }
 
+// sin, cos or tan of x in the angle mode.
+Extended CircularOfAngle(TTrigFunc func, TAngleMode mode, Extended x)
+{
+    switch (mode) {
+    case TAngleMode::amDegrees:
+        return CircularOfTurns(func, x, 360, kPiOver180);
+    case TAngleMode::amGrads:
+        return CircularOfTurns(func, x, 400, kPiOver200);
+    case TAngleMode::amRadians:
+        break;
+    }
+    return CircularOfRadians(func, x);
+}
+
+// The inverse, hyperbolic and inverse hyperbolic forms, by function (sin,
+// cos, tan), then Inv, Hyp, Inv and Hyp. The inverse circular functions give
+// radians, which are turned into the angle mode.
+Extended OtherForm(TTrigFunc func, TAngleMode mode, bool inv, bool hyp, Extended x)
+{
+    using Form = Extended (*)(Extended);
+    static constexpr Form kForms[3][3] = {{fp::ArcSin, fp::Sinh, fp::ArSinh},
+                                          {fp::ArcCos, fp::Cosh, fp::ArCosh},
+                                          {fp::ArcTan, fp::Tanh, fp::ArTanh}};
+    const int form = !inv ? 1 : hyp ? 2 : 0;
+    const Extended result = kForms[static_cast<int>(func)][form](x);
+    if (hyp || mode == TAngleMode::amRadians)
+        return result;
+    return fp::Multiply(result, mode == TAngleMode::amDegrees ? k180OverPi : k200OverPi);
+}
+
+constexpr TSciKey kTrigKeys[] = {skSin, skCos, skTan};
+
 } // namespace
 
 void ScientificCalculator::btnSinClick() { TrigKey(TTrigFunc::tfSin); }
@@ -103,19 +135,14 @@ void ScientificCalculator::TrigKey(TTrigFunc func)
     const TAngleMode mode = FAngleMode;
     const bool inv = FInvChecked;
     const bool hyp = FHypChecked;
-    const std::string text = FDisplayText;
-    const bool afterOperator = TakeOperandBeforeFunction(text);
     // The names by function, then by Inv and Hyp: sin, asin, sinh, asinh.
     static constexpr const char *kNames[3][4] = {
         {"sin", "asin", "sinh", "asinh"}, {"cos", "acos", "cosh", "acosh"}, {"tan", "atan", "tanh", "atanh"}};
-    BeginTapeFunction(kNames[static_cast<int>(func)][(inv ? 1 : 0) + (hyp ? 2 : 0)], text);
-    FDisplayText = CalcTrig(text, func, mode, inv, hyp);
-    constexpr TSciKey kKeys[] = {TSciKey::skSin, TSciKey::skCos, TSciKey::skTan};
-    FunctionResultEntered(afterOperator, kKeys[static_cast<int>(func)], FDisplayText);
-    EndTapeFunction();
+    const int f = static_cast<int>(func);
+    RunFunctionKey(kTrigKeys[f], kNames[f][(inv ? 1 : 0) + (hyp ? 2 : 0)], &ScientificCalculator::CalcTrig, func,
+                   mode, inv, hyp);
     // One-shot switches: unchecked also when unused or the display was empty.
-    if (FInvChecked)
-        SetInv(false);
+    UncheckInv();
     if (FHypChecked)
         SetHyp(false);
 }
@@ -126,74 +153,9 @@ std::string ScientificCalculator::CalcTrig(const std::string &text, TTrigFunc fu
     if (!ReadDisplayValue(text))
         return {};
     const Extended x = FDisplayValue;
-    Extended result = 0;
-    if (!inv && !hyp) {
-        switch (mode) {
-        case TAngleMode::amDegrees:
-            result = CircularOfTurns(func, x, 360, kPiOver180);
-            break;
-        case TAngleMode::amGrads:
-            result = CircularOfTurns(func, x, 400, kPiOver200);
-            break;
-        case TAngleMode::amRadians:
-            result = CircularOfRadians(func, x);
-            break;
-        }
-    } else if (inv && !hyp) {
-        switch (func) {
-        case TTrigFunc::tfSin:
-            result = fp::ArcSin(x);
-            break;
-        case TTrigFunc::tfCos:
-            result = fp::ArcCos(x);
-            break;
-        case TTrigFunc::tfTan:
-            result = fp::ArcTan(x);
-            break;
-        }
-        if (mode == TAngleMode::amDegrees)
-            result = fp::Multiply(result, k180OverPi);
-        else if (mode == TAngleMode::amGrads)
-            result = fp::Multiply(result, k200OverPi);
-    } else if (!inv && hyp) {
-        switch (func) {
-        case TTrigFunc::tfSin:
-            result = fp::Sinh(x);
-            break;
-        case TTrigFunc::tfCos:
-            result = fp::Cosh(x);
-            break;
-        case TTrigFunc::tfTan:
-            result = fp::Tanh(x);
-            break;
-        }
-    } else {
-        switch (func) {
-        case TTrigFunc::tfSin:
-            result = fp::ArSinh(x);
-            break;
-        case TTrigFunc::tfCos:
-            result = fp::ArCosh(x);
-            break;
-        case TTrigFunc::tfTan:
-            result = fp::ArTanh(x);
-            break;
-        }
-    }
-    FDisplayValue = result;
+    FDisplayValue = inv || hyp ? OtherForm(func, mode, inv, hyp, x) : CircularOfAngle(func, mode, x);
     FHasComma = false;
-    switch (func) {
-    case TTrigFunc::tfSin:
-        FHighlightKey = skSin;
-        break;
-    case TTrigFunc::tfCos:
-        FHighlightKey = skCos;
-        break;
-    case TTrigFunc::tfTan:
-        FHighlightKey = skTan;
-        break;
-    }
-    RefreshKeyHighlight();
+    SetHighlight(kTrigKeys[static_cast<int>(func)]);
     return NumberToDisplayText(FDisplayValue);
 }
 

@@ -25,42 +25,36 @@ namespace vesk {
 struct StdView; // standardview.h
 
 // The standard window's keys for the shared number-entry machine.
-struct StdEntryTraits {
-    using Key = TStdKey;
+struct StdEntryTraits : CommonKeys<TStdKey, TStdKey::stdNone> {
     using Number = Double;
-    static constexpr Key kNone = TStdKey::stdNone;
-    static constexpr Key kZero = TStdKey::std0;
-    static constexpr Key kComma = TStdKey::stdComa;
-    static constexpr Key kBackSpace = TStdKey::stdBackSpace;
-    static constexpr Key kChgSign = TStdKey::stdChgSign;
-    static constexpr Key kEqual = TStdKey::stdEqual;
-    static constexpr bool kHasBrackets = false;
-    static constexpr Key kLeftBracket = TStdKey::stdNone;
-    static constexpr Key kRightBracket = TStdKey::stdNone;
+    static constexpr bool kKeepsRedCaptions = false; // KeyRed reads FHighlightKey
+    static constexpr NumberType kPasteType = NumberType::ntDouble;
 
-    static constexpr bool IsDigitKey(Key key) { return key >= TStdKey::std1 && key <= TStdKey::std9; }
-    static constexpr bool IsOperatorKey(Key key)
-    {
-        return key == TStdKey::stdPlus || key == TStdKey::stdMinus || key == TStdKey::stdMultiply ||
-               key == TStdKey::stdDivide;
-    }
+    static constexpr bool IsOperatorKey(Key key) { return IsArithmeticKey(key); }
     static constexpr bool IsFunctionKey(Key key)
     {
         return key == TStdKey::stdSqrt || key == TStdKey::stdPercent || key == TStdKey::std1DivX;
     }
     static constexpr bool IsRecalledKey(Key key) { return key == TStdKey::stdMR; }
-    static constexpr bool IsResultKey(Key key)
-    {
-        return IsFunctionKey(key) || IsRecalledKey(key) || key == TStdKey::stdEqual || key == TStdKey::stdMC ||
-               key == TStdKey::stdMS || key == TStdKey::stdMPlus;
-    }
-    static constexpr Key DigitKey(int digit) { return static_cast<Key>(StdKeyIndex(TStdKey::std1) + digit - 1); }
     // A text whose value lies outside the Double range is an overflow.
     static Number Read(const std::string &text) { return fp::StoreDouble(DisplayTextToNumber(text)); }
+    // The display value enters the sum rounded to Double, like every other
+    // value this window reads, and the sum is kept as the display would show
+    // it, so sums that cancel on the display (1,1 + 2,2 - 3,3) leave exactly 0.
+    static Number MemorySum(Number value, Number memory)
+    {
+        return fp::StoreDouble(DisplayTextToNumber(NumberToDisplayText(dec::AddDouble(value, memory).shown)));
+    }
 };
 
-class StandardCalculator : private NumberEntry<StandardCalculator, StdEntryTraits> {
-    friend class NumberEntry<StandardCalculator, StdEntryTraits>;
+static_assert(StdEntryTraits::kCount == kStdKeyCount && StdEntryTraits::kMPlus == TStdKey::stdMPlus &&
+                  StdEntryTraits::DigitKey(9) == TStdKey::std9 && StdEntryTraits::kZero == TStdKey::std0 &&
+                  StdEntryTraits::kEqual == TStdKey::stdEqual && StdEntryTraits::kComma == TStdKey::stdComa,
+              "the standard key table is the common keys");
+
+class StandardCalculator : public NumberEntry<StandardCalculator, StdEntryTraits> {
+    using Entry = NumberEntry<StandardCalculator, StdEntryTraits>;
+    friend Entry;
 
 public:
     explicit StandardCalculator(IDialogService &dialogs);
@@ -69,71 +63,36 @@ public:
     // as when the window was created.
     void Reset() { InitKeyTableAndState(); }
 
-    // Click handlers, one per key.
-    void btnBackSpaceClick();
+    // Click handlers, one per key. The entry and memory keys, paste and the
+    // tape work as in the scientific window (numberentry.h).
     void btnClearClick();
-    void btnSqrtClick();
-    void btnPercentClick();
-    void btn1DivXClick();
-    void btnDigitClick(int digit); // btn1Click .. btn9Click, btn0Click
-    void btnChgSignClick();
-    void btnComaClick();
-    void btnPlusClick();
-    void btnMinusClick();
-    void btnMultiplyClick();
-    void btnDivideClick();
-    void btnEqualClick();
-    void btnMCClick();
-    void btnMRClick();
-    void btnMSClick();
-    void btnMPlusClick();
+    void btnSqrtClick() { RunFunctionKey(TStdKey::stdSqrt, "sqrt", &StandardCalculator::ComputeSqrt); }
+    void btnPercentClick() { RunPercentKey(&StandardCalculator::ComputePercent); }
+    void btn1DivXClick() { RunFunctionKey(TStdKey::std1DivX, "1/", &StandardCalculator::ComputeReciprocal); }
+    void btnPlusClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdPlus); }
+    void btnMinusClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdMinus); }
+    void btnMultiplyClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdMultiply); }
+    void btnDivideClick() { OnDisplay(&StandardCalculator::ApplyOperator, TStdKey::stdDivide); }
+    void btnEqualClick() { OnDisplay(&StandardCalculator::ComputeEqual); }
 
     // Runs the click handler of a key of the table.
     void ClickKey(TStdKey key);
     // The keyboard map: runs the key of a typed character; others do nothing.
     void FormKeyPress(char key);
-    // Paste: the clipboard's text (UTF-8), and whether this calculator copied
-    // it itself. A number enters as MR enters the memory value; any other
-    // text shows why nothing was pasted.
-    void PasteNumber(std::string_view clipboardText, bool ownCopy);
-
-    // The calculation tape (shared with the scientific window; may be null).
-    // A recalled line's result enters as MR enters the memory value; a line
-    // without a numeric result changes nothing. Each "=" that shows a result
-    // computed since the last line (a repeated "=" too) and each key that
-    // ends in an error box adds a line (tapeline.h).
-    void SetTape(CalcTape *tape);
-    void RecallTapeLine(std::string_view line);
-    // The guard showed the run-time error box (boxText) for the key that was
-    // running: its calculation goes on the tape with the box's text as the
-    // result. RunGuarded's failed.
-    void RunTimeErrorShown(const std::string &boxText);
-
     // View state, mirrored by the form.
     const std::string &DisplayText() const { return FDisplayText; } // pnDisplay
     const std::string &MemoryText() const { return FMemoryText; }   // pnDisM
     bool KeyRed(TStdKey key) const { return key == FHighlightKey && key != TStdKey::stdNone; }
     StdView View() const; // all of the above as one value (standardview.cpp)
 
-    // Read-only state, for tests and checks.
-    Double Operand() const { return FOperand; }
-    const std::string &OperandText() const { return FOperandText; }
-    bool HasComma() const { return FHasComma; }
-    Double Memory() const { return FMemory; }
-    Double DisplayValue() const { return FDisplayValue; }
+    // Read-only state, for tests and checks (the entry state, the memory and
+    // the display value: numberentry.h).
     Double RepeatOperand() const { return FRepeatOperand; }
-    TStdKey LastKey() const { return FLastKey; }
     TStdKey PendingOp() const { return FPendingOp; }
-    TStdKey HighlightKey() const { return FHighlightKey; }
 
 private:
     void InitKeyTableAndState();
-    bool ReadDisplayValue(const std::string &text);
-    void RefreshKeyHighlight();
     void ResetAfterError(const std::string &message);
-    void AddTapeLine(std::string line);
-    void BeginTapeFunction(const char *name, const std::string &text);
-    void EndTapeFunction(const std::string &result);
 
     std::string ClearCalculation();
     void ResetCalculation(TStdKey highlight);
@@ -141,24 +100,17 @@ private:
     std::string ApplyPendingOp(const std::string &text);
     std::string ShowResult(const dec::DoubleResult &result);
     std::string ComputeEqual(const std::string &text);
+    std::string RepeatEqual();
+    std::string FirstEqual(const std::string &text);
     std::string ComputePercent(const std::string &text);
     std::string ComputeSqrt(const std::string &text);
     std::string ComputeReciprocal(const std::string &text);
-    std::string MemoryClear();
-    std::string MemoryRecall(const std::string &text);
-    std::string MemoryStore(const std::string &text);
-    std::string MemoryAdd(const std::string &text);
+    std::string EndFunctionKey(TStdKey key);
 
-    IDialogService &FDialogs;
-    CalcTape *FTape = nullptr;
-
-    Double FMemory = 0;
-    Double FDisplayValue = 0;
+    // The entry fields, the memory, the display value and the displays are
+    // the number-entry machine's (numberentry.h).
     Double FRepeatOperand = 0;
     TStdKey FPendingOp = TStdKey::stdNone;
-
-    std::string FDisplayText;
-    std::string FMemoryText;
 };
 
 } // namespace vesk
