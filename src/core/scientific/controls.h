@@ -53,6 +53,12 @@ inline constexpr std::array<MenuInfo, 3> kSciMenus = {{
     {"mnHelp", "&Help"},
 }};
 
+// The quadratic-equation view's labels: the step (lbQEValue: A, B, C, then
+// the two roots) and the phase (lbQENav), in the order of QuadStep and
+// QuadPhase. The control table starts them at the first of each.
+inline constexpr std::array<std::string_view, 5> kQuadStepTexts{"A:", "B:", "C:", "X1:", "X2:"};
+inline constexpr std::array<std::string_view, 3> kQuadPhaseTexts{"Input Value", "Inputed Value", "Result"};
+
 namespace sci_rows {
 using enum ControlKind;
 // Places are left, top, width, height in the client area.
@@ -155,8 +161,8 @@ inline constexpr std::array<ControlInfo, kSciControlCount> kRows = {{
     {Panel, "pnDisM", "", "", "", "", "Displays an M whenever a number is stored in memory. ", "Memory indicator", 168,
      88, 49, 33, ""},
     {Panel, "pnDisBr", "", "", "", "", "Shows the number of left brackets.", "Bracket indicator", 104, 88, 41, 33, ""},
-    {Label, "lbQENav", "Input Value", "", "", "", "", "", 24, 16, 88, 19, ""},
-    {Label, "lbQEValue", "A:", "", "", "", "", "", 145, 16, 22, 24, ""},
+    {Label, "lbQENav", kQuadPhaseTexts[0], "", "", "", "", "", 24, 16, 88, 19, ""},
+    {Label, "lbQEValue", kQuadStepTexts[0], "", "", "", "", "", 145, 16, 22, 24, ""},
     {MenuCommand, "mnExit", "&Exit", "File>Exit", "", "Ctrl+E", "", "", 0, 0, 0, 0, "mnFile"},
     {MenuCommand, "mnStandard", "S&tandard", "View>Standard", "", "T", "", "", 0, 0, 0, 0, "mnView"},
     {MenuCommand, "mnScientific", "&Scientific", "View>Scientific", "", "C", "", "", 0, 0, 0, 0, "mnView"},

@@ -40,16 +40,29 @@ QuadStep StepBefore(QuadStep step) { return static_cast<QuadStep>(Index(step) - 
 
 } // namespace
 
+namespace {
+
+template <std::size_t N>
+std::array<std::string, N> ToStrings(const std::array<std::string_view, N> &views)
+{
+    std::array<std::string, N> strings;
+    for (std::size_t i = 0; i < N; ++i)
+        strings[i] = views[i];
+    return strings;
+}
+
+} // namespace
+
 // The label texts, in enum order.
 const std::string &QuadStepText(QuadStep step)
 {
-    static const std::array<std::string, 5> texts{"A:", "B:", "C:", "X1:", "X2:"};
+    static const auto texts = ToStrings(kQuadStepTexts);
     return texts[Index(step)];
 }
 
 const std::string &QuadPhaseText(QuadPhase phase)
 {
-    static const std::array<std::string, 3> texts{"Input Value", "Inputed Value", "Result"};
+    static const auto texts = ToStrings(kQuadPhaseTexts);
     return texts[static_cast<std::size_t>(phase)];
 }
 
