@@ -51,7 +51,7 @@ struct Program {
 //
 // Building the windows costs far more than most cases, so one program is kept
 // and brought back to its start-up state between cases: both cores are reset,
-// the forms mirror them (every control state they show is mirrored from the
+// the forms show their views (every control state they show comes from the
 // core), the scientific window is the one shown, no window is active, nothing
 // has the focus, no box is recorded, the tape and the clipboard are empty. A
 // program that cannot be brought back (it ended, or its scientific window

@@ -1,8 +1,8 @@
 // ScientificCalculator: the whole state and every key of the scientific
 // window and its quadratic-equation view, without any toolkit. The form
 // (TScientificForm) calls one operation per key, control and menu command
-// under the run-time error guard, then mirrors the view state below into its
-// widgets. Boxes go through IDialogService. No Qt.
+// under the run-time error guard, then shows what changed in View(), the
+// view state below as one value. Boxes go through IDialogService. No Qt.
 //
 // The number on the display lives only as display text: every key reads the
 // text, computes in Extended and writes a text back. A key that fails with a
@@ -163,7 +163,7 @@ public:
     // ---- Keyboard map: one typed character
     void DispatchKeyChar(char key);
 
-    // ---- View state, mirrored by the form --------------------------------
+    // ---- View state; View() gives it as one value -------------------------
     const std::string &DisplayText() const { return FDisplayText; }   // pnDisplay
     const std::string &BracketText() const { return FBracketText; }   // pnDisBr
     const std::string &MemoryText() const { return FMemoryText; }     // pnDisM

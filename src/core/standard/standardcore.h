@@ -4,7 +4,7 @@
 // are Double; every stored result is rounded to Double through the checked
 // layer, so an out-of-range result is an overflow and is not stored.
 // TStandardForm calls one operation per key under the run-time error guard and
-// mirrors the view state. Boxes go through IDialogService. No Qt.
+// then shows what changed in View(). Boxes go through IDialogService. No Qt.
 #pragma once
 
 #include "core/dialogs/dialogs.h"
@@ -79,7 +79,7 @@ public:
     void ClickKey(TStdKey key);
     // The keyboard map: runs the key of a typed character; others do nothing.
     void FormKeyPress(char key);
-    // View state, mirrored by the form.
+    // View state; View() gives it as one value.
     const std::string &DisplayText() const { return FDisplayText; } // pnDisplay
     const std::string &MemoryText() const { return FMemoryText; }   // pnDisM
     bool KeyRed(TStdKey key) const { return key == FHighlightKey && key != TStdKey::stdNone; }

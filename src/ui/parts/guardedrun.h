@@ -1,6 +1,6 @@
 // Every event's work in both calculator windows (a click, a typed character,
 // a menu command, a paste) runs under the run-time error guard and ends with
-// the form mirroring its core. Used by TScientificForm and TStandardForm;
+// the form showing what changed in its core's view. Used by TScientificForm and TStandardForm;
 // header only.
 #pragma once
 
