@@ -3,6 +3,7 @@
 #include "ui/windows/scientificform.h"
 #include "ui/windows/standardform.h"
 #include "core/tape/calctape.h"
+#include "ui/windows/tapeform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +105,10 @@ bool ProgramLifecycle::Reset()
     p.dialogs.boxes.clear();
     if (!p.windows.Tape().Lines().empty())
         p.windows.Tape().Clear();
+    // Closed, as at start-up: a tape window that an earlier case opened
+    // would lay its list out again at every later calculation.
+    if (CalcTapeWindow *tape = p.windows.TapeForm(); tape && tape->isVisible())
+        tape->hide();
     QGuiApplication::clipboard()->clear();
     p.scientificForm->Refresh();
     p.standardForm->Refresh();
